@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/scene/assets.h"
+
+namespace engine {
+
+// Triangles with a normal and a texture coordinate for each vertex. For a triangle a, b, c the front is the
+// side that Cross(b - a, c - a) points to.
+class Mesh {
+public:
+    static Asset<Mesh> Load(const std::string& path);
+
+    Mesh() = default;
+    Mesh(std::vector<Vec3> positions, std::vector<Vec3> normals, std::vector<Vec2> uvs,
+         std::vector<std::uint32_t> triangles);
+
+    const std::vector<Vec3>& Positions() const { return positions; }
+    const std::vector<Vec3>& Normals() const { return normals; }
+    const std::vector<Vec2>& Uvs() const { return uvs; }
+    // Three vertex indices each.
+    const std::vector<std::uint32_t>& Triangles() const { return triangles; }
+    const Bounds& LocalBounds() const { return bounds; }
+
+    // One for each vertex.
+    void SetUvs(std::vector<Vec2> newUvs);
+
+    // Differs between any two states of any two meshes, unless one is an unchanged copy of the other.
+    std::uint64_t Version() const { return version; }
+
+private:
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Vec2> uvs;
+    std::vector<std::uint32_t> triangles;
+    Bounds bounds;
+    std::uint64_t version = 0;
+};
+
+}  // namespace engine

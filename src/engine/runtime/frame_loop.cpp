@@ -1,0 +1,52 @@
+#include "engine/runtime/frame_loop.h"
+
+#include <utility>
+
+#include "engine/core/application.h"
+#include "engine/core/faults.h"
+#include "engine/core/time.h"
+#include "engine/core/worker.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+FrameLoop::FrameLoop() {}
+
+FrameLoop::~FrameLoop() {
+    World::Current().NotifyQuit();
+    World::Current().DestroyEverything();
+}
+
+void FrameLoop::RunFrame(double elapsedSeconds, const Callback& draw) {
+    World& world = World::Current();
+    Time::BeginFrame(elapsedSeconds);
+    Scenes::RunRequestedLoads();
+    MainThread::RunPosted();
+    InputFeed::BeginFrame();
+
+    world.RunStarts();
+    while (Time::NextFixedStep()) {
+        world.RunFixedUpdates();
+        Routines::Resume(Routines::Phase::FixedStep);
+    }
+
+    world.RunUpdates();
+    Routines::Resume(Routines::Phase::Update);
+    Timers::RunDue();
+    world.RunLateUpdates();
+
+    if (draw) draw();
+    Routines::Resume(Routines::Phase::EndOfFrame);
+    world.EndFrame();
+}
+
+void FrameLoop::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) == paused) return;
+    if (paused) InputFeed::ReleaseAll();
+    World::Current().NotifyPause(paused);
+    Faults::Guard(Entity::Process(), [&] { Application::pauseChanged(paused); });
+}
+
+}  // namespace engine
