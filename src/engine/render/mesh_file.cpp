@@ -1,0 +1,85 @@
+#include <fmt/format.h>
+
+#include "engine/render/mesh.h"
+#include "engine/render/shapes/shape_reader.h"
+
+namespace engine {
+namespace {
+
+// The mesh files being read, each included by the one before.
+using OpenFiles = std::vector<std::string>;
+
+MeshBuilder ReadPart(const Json& json, const OpenFiles& files);
+
+MeshBuilder ReadMeshFile(const std::string& path, OpenFiles files) {
+    files.push_back(path);
+    return ReadPart(AssetFiles::ReadJson(path + ".json"), files);
+}
+
+MeshBuilder ReadGeometry(PartKeys& keys, const OpenFiles& files) {
+    if (const std::optional<Json> parts = keys.Find("parts")) {
+        MeshBuilder mesh;
+        for (const Json& part : parts->Items()) mesh.Append(ReadPart(part, files));
+        return mesh;
+    }
+    if (const std::optional<Json> included = keys.Find("mesh")) {
+        const std::string& path = included->Text();
+        if (std::ranges::count(files, path) > 0) included->Fail("the mesh includes itself");
+        if (!AssetFiles::Find(path + ".json")) included->Fail(fmt::format("there is no mesh \"{}\"", path));
+        return ReadMeshFile(path, files);
+    }
+    return ReadShape(keys.Require("shape"), keys);
+}
+
+Mat4 ReadPlacement(PartKeys& keys) {
+    const Vec3 scale = keys.Triple("scale", Vec3{1});
+    if (scale.x * scale.y * scale.z == 0) keys.Require("scale").Fail("a scale can't be 0");
+    return ComposeMatrix(keys.Triple("position"), Euler(keys.Triple("rotation")), scale);
+}
+
+void MapTexture(MeshBuilder& mesh, const Json& json) {
+    PartKeys keys{json};
+    if (keys.Flag("project")) mesh.ProjectUvs();
+    mesh.TransformUvs(keys.Pair("scale", Vec2{1}), keys.Number("rotation"), keys.Pair("offset"));
+    keys.RejectOthers();
+}
+
+MeshBuilder Repeated(MeshBuilder copy, const Json& json) {
+    PartKeys keys{json};
+    const int count = keys.Count("count", 2);
+    const Mat4 step = ReadPlacement(keys);
+    keys.RejectOthers();
+    MeshBuilder all;
+    for (int i = 0; i < count; ++i) {
+        all.Append(copy);
+        copy.Transform(step);
+    }
+    return all;
+}
+
+MeshBuilder ReadPart(const Json& json, const OpenFiles& files) {
+    PartKeys keys{json};
+    MeshBuilder mesh;
+    try {
+        mesh = ReadGeometry(keys, files);
+    } catch (const std::invalid_argument& error) {
+        json.Fail(error.what());
+    }
+    if (const Vec3 amount = keys.Triple("roughen"); amount != Vec3{})
+        mesh.Roughen(amount, keys.Count("seed", 1));
+    if (keys.Flag("faceted")) mesh.Facet();
+    if (keys.Flag("insideOut")) mesh.TurnInsideOut();
+    mesh.Transform(ReadPlacement(keys));
+    if (const std::optional<Json> uv = keys.Find("uv")) MapTexture(mesh, *uv);
+    if (const std::optional<Json> repeat = keys.Find("repeat")) mesh = Repeated(std::move(mesh), *repeat);
+    keys.RejectOthers();
+    return mesh;
+}
+
+}  // namespace
+
+Asset<Mesh> Mesh::Load(const std::string& path) {
+    return std::make_shared<Mesh>(ReadMeshFile(path, {}).Build());
+}
+
+}  // namespace engine
