@@ -7,8 +7,10 @@
 #include "engine/core/time.h"
 #include "engine/core/worker.h"
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 
 namespace engine {
 
@@ -17,6 +19,8 @@ FrameLoop::FrameLoop() {}
 FrameLoop::~FrameLoop() {
     World::Current().NotifyQuit();
     World::Current().DestroyEverything();
+    Preferences::Flush();
+    Http::AbandonAll();
 }
 
 void FrameLoop::RunFrame(double elapsedSeconds, const Callback& draw) {
@@ -40,6 +44,7 @@ void FrameLoop::RunFrame(double elapsedSeconds, const Callback& draw) {
     if (draw) draw();
     Routines::Resume(Routines::Phase::EndOfFrame);
     world.EndFrame();
+    Preferences::EndFrame(elapsedSeconds);
 }
 
 void FrameLoop::SetPaused(bool paused) {
@@ -47,6 +52,7 @@ void FrameLoop::SetPaused(bool paused) {
     if (paused) InputFeed::ReleaseAll();
     World::Current().NotifyPause(paused);
     Faults::Guard(Entity::Process(), [&] { Application::pauseChanged(paused); });
+    if (paused) Preferences::Flush();
 }
 
 }  // namespace engine
