@@ -22,6 +22,21 @@ Mesh::Mesh(std::vector<Vec3> newPositions, std::vector<Vec3> newNormals, std::ve
     for (const Vec3& position : positions) bounds.Encapsulate(position);
 }
 
+std::span<const std::uint32_t> Mesh::Part(int index) const {
+    const size_t part = std::min<size_t>(index, partStarts.size());
+    const size_t start = part == 0 ? 0 : partStarts[part - 1];
+    const size_t end = part == partStarts.size() ? triangles.size() : partStarts[part];
+    return std::span{triangles}.subspan(start, end - start);
+}
+
+void Mesh::SetPartStarts(std::vector<size_t> starts) {
+    const auto fits = [&](size_t start) { return start % 3 == 0 && start <= triangles.size(); };
+    if (!std::ranges::is_sorted(starts) || !std::ranges::all_of(starts, fits))
+        throw std::invalid_argument{"the parts of a mesh must start at triangles, in order"};
+    partStarts = std::move(starts);
+    version = ++lastVersion;
+}
+
 void Mesh::SetUvs(std::vector<Vec2> newUvs) {
     if (newUvs.size() != positions.size())
         throw std::invalid_argument{"a mesh needs one coordinate per vertex"};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ public:
     const std::vector<std::uint32_t>& Triangles() const { return triangles; }
     const Bounds& LocalBounds() const { return bounds; }
 
+    // The indices that a renderer's material of that number draws. A mesh that isn't divided is one part, and
+    // materials beyond the last part draw that part again, over it.
+    std::span<const std::uint32_t> Part(int index) const;
+    // Divides the mesh: where in Triangles() the second and each later part starts.
+    void SetPartStarts(std::vector<size_t> starts);
+
     // One for each vertex.
     void SetUvs(std::vector<Vec2> newUvs);
 
@@ -37,6 +44,7 @@ private:
     std::vector<Vec3> normals;
     std::vector<Vec2> uvs;
     std::vector<std::uint32_t> triangles;
+    std::vector<size_t> partStarts;
     Bounds bounds;
     std::uint64_t version = 0;
 };

@@ -1,0 +1,137 @@
+#include "engine/render/bitmap.h"
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+#include <SDL_image.h>
+
+#include "engine/core/asset_files.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+
+namespace engine {
+namespace {
+
+using Surface =
+    std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+constexpr size_t kPngSizeOffset = 16;
+
+// Surfaces count their rows from the top.
+void* RowOf(const SDL_Surface& surface, int y) {
+    return static_cast<std::byte*>(surface.pixels) + static_cast<size_t>(surface.h - 1 - y) * surface.pitch;
+}
+
+std::string_view RootAttribute(std::string_view svg, std::string_view name) {
+    std::string_view tag = svg.substr(std::min(svg.find("<svg"), svg.size()));
+    tag = tag.substr(0, tag.find('>'));
+    for (size_t at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
+        const size_t equals = at + name.size();
+        if (tag[at - 1] > ' ' || equals + 2 >= tag.size() || tag[equals] != '=') continue;
+        const std::string_view value = tag.substr(equals + 2);
+        return value.substr(0, value.find(tag[equals + 1]));
+    }
+    return {};
+}
+
+Vec2 SvgSize(std::string_view svg) {
+    const auto number = [](std::string_view text) { return ParseNumber<float>(ReplaceAll(text, "px", "")); };
+    const std::vector<std::string> box = Split(RootAttribute(svg, "viewBox"), " ");
+    const auto side = [&](std::string_view name, size_t index) {
+        return number(RootAttribute(svg, name))
+            .value_or(box.size() == 4 ? number(box[index]).value_or(0) : 0);
+    };
+    return {side("width", 2), side("height", 3)};
+}
+
+Vec2 PngSize(std::string_view png) {
+    std::uint32_t sides[2] = {};
+    if (png.starts_with("\x89PNG") && png.size() >= kPngSizeOffset + sizeof sides)
+        std::memcpy(sides, png.data() + kPngSizeOffset, sizeof sides);
+    return {SDL_SwapBE32(sides[0]), SDL_SwapBE32(sides[1])};
+}
+
+Vec2 SizeOf(const std::string& file, std::string_view bytes) {
+    const Vec2 size = file.ends_with(".svg") ? SvgSize(bytes) : PngSize(bytes);
+    if (size.x <= 0 || size.y <= 0) throw AssetError{file + ": not a picture with a width and a height"};
+    return size;
+}
+
+Surface Decode(const std::string& file, float scale) {
+    const std::string bytes = AssetFiles::ReadText(file);
+    const int width = std::max(RoundToInt(SizeOf(file, bytes).x * scale), 1);
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface decoded{file.ends_with(".svg") ? IMG_LoadSizedSVG_RW(stream, width, 0)
+                                                 : IMG_LoadPNG_RW(stream)};
+    SDL_RWclose(stream);
+    Surface converted{decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr};
+    if (!converted) throw AssetError{fmt::format("{}: {}", file, SDL_GetError())};
+    return converted;
+}
+
+// SDL's own files don't report a write that fails as they are closed, so the bytes are gathered first.
+std::optional<std::string> EncodePng(SDL_Surface& surface) {
+    std::string bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    if (IMG_SavePNG_RW(&surface, &sink, 0) != 0) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+Pixel Pixel::From(Color color) {
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Bitmap Bitmap::Read(const std::string& file, float scale) {
+    const Surface surface = Decode(file, scale);
+    Bitmap bitmap{surface->w, surface->h};
+    for (int y = 0; y < bitmap.height; ++y)
+        std::memcpy(&bitmap.At(0, y), RowOf(*surface, y), bitmap.width * sizeof(Pixel));
+    return bitmap;
+}
+
+Vec2 Bitmap::ReadSize(const std::string& file) {
+    return SizeOf(file, AssetFiles::ReadText(file));
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
+
+void Bitmap::Paste(const Bitmap& patch, int x, int y) {
+    if (x < 0 || y < 0 || x + patch.width > width || y + patch.height > height)
+        throw std::out_of_range{"the patch doesn't fit the bitmap"};
+    for (int row = 0; row < patch.height && patch.width > 0; ++row)
+        std::copy_n(&patch.At(0, row), patch.width, &At(x, y + row));
+}
+
+bool Bitmap::WritePng(const std::filesystem::path& file) const {
+    const Surface surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)};
+    std::optional<std::string> png;
+    if (surface && !pixels.empty()) {
+        for (int y = 0; y < height; ++y) std::memcpy(RowOf(*surface, y), &At(0, y), width * sizeof(Pixel));
+        png = EncodePng(*surface);
+    }
+    if (!png) {
+        Log::Error("{} can't be written: the picture can't be encoded", file.string());
+        return false;
+    }
+
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::ofstream stream{file, std::ios::binary};
+    stream << *png;
+    stream.close();
+    if (!stream) Log::Error("{} can't be written: {}", file.string(), std::strerror(errno));
+    return static_cast<bool>(stream);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/scene/object.h"
+
+namespace engine {
+
+void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
+    fields.Inherit<Renderer>();
+    fields.Add("mesh", &MeshRenderer::mesh);
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    return (mesh ? mesh->LocalBounds() : Bounds{}).Transformed(object.LocalToWorld());
+}
+
+void MeshRenderer::SetMesh(Asset<Mesh> newMesh) {
+    mesh = std::move(newMesh);
+    OnChanged();
+}
+
+Mesh& MeshRenderer::OwnMesh() {
+    if (!mesh) throw MissingReference{Label() + " has no mesh"};
+    if (mesh.use_count() > 1) mesh = std::make_shared<Mesh>(*mesh);
+    OnChanged();
+    return *mesh;
+}
+
+void MeshRenderer::OnEnable() {}
+
+void MeshRenderer::OnDisable() {}
+
+void MeshRenderer::OnChanged() {}
+
+}  // namespace engine

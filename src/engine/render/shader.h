@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/core/color.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// A material's texture, sampled at uv * scale + offset.
+struct TextureSlot {
+    Asset<Texture> texture;
+    Vec2 scale{1};
+    Vec2 offset;
+};
+
+using MaterialProperty = std::variant<float, Color, TextureSlot>;
+using MaterialProperties = std::map<std::string, MaterialProperty, std::less<>>;
+
+// A program that colours pixels. "shaders/index.json" gives each its name, its file and its properties.
+class Shader {
+public:
+    // By its name, such as "Lit" or "Hidden/Sepia". Load throws an AssetError for an unknown one; Find gives
+    // none.
+    static Asset<Shader> Load(const std::string& name);
+    static Asset<Shader> Find(const std::string& name);
+
+    const std::string& Name() const { return name; }
+    const std::string& File() const { return file; }
+    const MaterialProperties& Defaults() const { return defaults; }
+    // The property that scales all that an effect does, so that at 0 it copies the picture; or empty.
+    const std::string& StrengthProperty() const { return strengthProperty; }
+
+private:
+    std::string name;
+    std::string file;
+    MaterialProperties defaults;
+    std::string strengthProperty;
+};
+
+}  // namespace engine

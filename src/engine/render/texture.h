@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/bitmap.h"
+#include "engine/scene/assets.h"
+
+namespace engine {
+
+namespace gl {
+class Textures;
+struct TextureState;
+}  // namespace gl
+
+enum class TextureWrap { Repeat, Clamp };
+enum class TextureFilter { Point, Bilinear, Trilinear };
+
+// How a texture is sampled.
+struct TextureOptions {
+    TextureWrap wrap = TextureWrap::Repeat;
+    bool mipmaps = true;
+    TextureFilter filter = TextureFilter::Bilinear;
+};
+
+// A picture to draw with; (0, 0) is its bottom left corner. Nothing is rasterised or uploaded until it is
+// drawn.
+class Texture {
+public:
+    // An SVG or PNG asset, named without its extension; it repeats and has mipmaps.
+    static Asset<Texture> Load(const std::string& path);
+    // The same, not cached. An SVG gets `scale` pixels for each of its units.
+    static Asset<Texture> FromFile(const std::string& path, TextureOptions options, float scale = 1);
+    // `paint` is called when the pixels are first needed.
+    static Asset<Texture> FromPainter(std::string name, Vec2 size, std::function<Bitmap()> paint,
+                                      TextureOptions options = {});
+    // Keeps the pixels, so that they can be patched.
+    static Asset<Texture> FromBitmap(Bitmap bitmap, TextureOptions options = {});
+
+    Texture(std::string name, Vec2 size, TextureOptions options);
+    Texture(const Texture&) = delete;
+    virtual ~Texture() = default;
+
+    // The file's name without folder and extension.
+    const std::string& Name() const { return name; }
+    // In pixels; for an SVG in its own units, whatever the scale.
+    Vec2 Size() const { return size; }
+    int Width() const { return RoundToInt(size.x); }
+    int Height() const { return RoundToInt(size.y); }
+    const TextureOptions& Options() const { return options; }
+
+    // For a texture made from a bitmap: replaces the pixels from x, y up and to the right.
+    void Patch(const Bitmap& patch, int x, int y);
+
+private:
+    friend gl::Textures;
+
+    std::string name;
+    Vec2 size;
+    TextureOptions options;
+    std::function<Bitmap()> paint;
+    Bitmap pixels;
+    // The rows of `pixels` that have changed since the last upload.
+    mutable int firstStaleRow = 0;
+    mutable int staleRowsEnd = 0;
+    mutable std::shared_ptr<gl::TextureState> state;
+};
+
+// A texture that cameras and effects draw into.
+class RenderTexture : public Texture {
+public:
+    static Asset<RenderTexture> Create(int width, int height,
+                                       TextureOptions options = {TextureWrap::Clamp, false});
+    // One from a pool, to which it returns when the last handle is dropped. Its contents are arbitrary.
+    static Asset<RenderTexture> Temporary(int width, int height);
+    // Empties the pool of what nobody holds.
+    static void ReleaseTemporaries();
+
+    RenderTexture(int width, int height, TextureOptions options);
+
+    // Whether the edges of what cameras draw here are smoothed.
+    bool antiAliasing = true;
+
+    Bitmap ReadPixels() const;
+};
+
+}  // namespace engine
