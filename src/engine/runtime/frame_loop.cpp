@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/application.h"
 #include "engine/core/faults.h"
 #include "engine/core/time.h"
@@ -14,11 +15,14 @@
 
 namespace engine {
 
-FrameLoop::FrameLoop() {}
+FrameLoop::FrameLoop() {
+    RegisterAudioComponents();
+}
 
 FrameLoop::~FrameLoop() {
     World::Current().NotifyQuit();
     World::Current().DestroyEverything();
+    AudioOutput::Close();
     Preferences::Flush();
     Http::AbandonAll();
 }
@@ -26,6 +30,7 @@ FrameLoop::~FrameLoop() {
 void FrameLoop::RunFrame(double elapsedSeconds, const Callback& draw) {
     World& world = World::Current();
     Time::BeginFrame(elapsedSeconds);
+    AudioOutput::BeginFrame();
     Scenes::RunRequestedLoads();
     MainThread::RunPosted();
     InputFeed::BeginFrame();
@@ -44,11 +49,13 @@ void FrameLoop::RunFrame(double elapsedSeconds, const Callback& draw) {
     if (draw) draw();
     Routines::Resume(Routines::Phase::EndOfFrame);
     world.EndFrame();
+    AudioOutput::EndFrame();
     Preferences::EndFrame(elapsedSeconds);
 }
 
 void FrameLoop::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
+    AudioOutput::SetSuspended(paused);
     if (paused) InputFeed::ReleaseAll();
     World::Current().NotifyPause(paused);
     Faults::Guard(Entity::Process(), [&] { Application::pauseChanged(paused); });
