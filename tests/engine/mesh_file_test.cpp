@@ -81,6 +81,15 @@ TEST_F(MeshFileTest, ListedVerticesKeepTheirOrderAndAreTurnedWithoutCrumbs) {
     EXPECT_EQ(NormalsAgainstTheirFace(mesh), 0);
 }
 
+TEST_F(MeshFileTest, TrianglesAreGroupedByMaterial) {
+    const Mesh mesh = Read(R"({"parts": [{"shape": "quad", "material": 2},
+        {"shape": "box", "faceMaterials": [{"facing": [0, 1, 0], "material": 1}]}]})");
+    EXPECT_EQ(mesh.Part(0).size(), 30);
+    ASSERT_EQ(mesh.Part(1).size(), 6);
+    for (const size_t index : mesh.Part(1)) EXPECT_EQ(mesh.Normals()[index], kUp);
+    EXPECT_THAT(mesh.Part(2), testing::Each(testing::Lt(4)));
+}
+
 TEST_F(MeshFileTest, ErrorsNameTheFileAndThePlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"parts": [{"shape": "blob"}]})", "part.json: parts[0].shape: unknown shape"},

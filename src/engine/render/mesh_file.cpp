@@ -44,6 +44,17 @@ void MapTexture(MeshBuilder& mesh, const Json& json) {
     keys.RejectOthers();
 }
 
+void AssignMaterials(MeshBuilder& mesh, PartKeys& keys) {
+    if (const int index = keys.Count("material", -1, 0); index >= 0) mesh.AssignMaterial(index);
+    const std::optional<Json> rules = keys.Find("faceMaterials");
+    if (!rules) return;
+    for (const Json& rule : rules->Items()) {
+        PartKeys ruleKeys{rule};
+        mesh.AssignMaterial(ruleKeys.Count("material", 0, 0), ruleKeys.Triple("facing", kUp));
+        ruleKeys.RejectOthers();
+    }
+}
+
 MeshBuilder Repeated(MeshBuilder copy, const Json& json) {
     PartKeys keys{json};
     const int count = keys.Count("count", 2);
@@ -71,6 +82,7 @@ MeshBuilder ReadPart(const Json& json, const OpenFiles& files) {
     if (keys.Flag("insideOut")) mesh.TurnInsideOut();
     mesh.Transform(ReadPlacement(keys));
     if (const std::optional<Json> uv = keys.Find("uv")) MapTexture(mesh, *uv);
+    AssignMaterials(mesh, keys);
     if (const std::optional<Json> repeat = keys.Find("repeat")) mesh = Repeated(std::move(mesh), *repeat);
     keys.RejectOthers();
     return mesh;

@@ -2,11 +2,12 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particles/particle_system.h"
 
 namespace engine {
 
 void RegisterRenderComponents() {
-    ComponentClasses::Register<Camera, MeshRenderer>();
+    ComponentClasses::Register<Camera, MeshRenderer, ParticleSystem>();
 }
 
 }  // namespace engine

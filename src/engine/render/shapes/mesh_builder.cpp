@@ -25,12 +25,12 @@ MeshBuilder::Index MeshBuilder::Add(const Vertex& vertex) {
 }
 
 void MeshBuilder::AddTriangle(Index a, Index b, Index c) {
-    const Vec3 facing = AreaNormal(a, b, c);
+    const Vec3 facing = AreaNormal({{a, b, c}});
     const float squaredLength = std::max(SquaredLength(vertices[b].position - vertices[a].position),
                                          SquaredLength(vertices[c].position - vertices[a].position));
     if (Length(facing) <= kThinnestTriangle * squaredLength) return;
     if (Dot(facing, vertices[a].normal + vertices[b].normal + vertices[c].normal) < 0) std::swap(b, c);
-    triangles.insert(triangles.end(), {a, b, c});
+    triangles.push_back({{a, b, c}});
 }
 
 void MeshBuilder::AddGrid(size_t columns, size_t rows,
@@ -47,7 +47,10 @@ void MeshBuilder::AddGrid(size_t columns, size_t rows,
 }
 
 void MeshBuilder::Append(const MeshBuilder& other) {
-    for (const Index index : other.triangles) triangles.push_back(index + VertexCount());
+    for (Triangle triangle : other.triangles) {
+        for (Index& corner : triangle.corners) corner += VertexCount();
+        triangles.push_back(triangle);
+    }
     vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
 }
 
@@ -86,20 +89,26 @@ void MeshBuilder::Roughen(Vec3 amount, int seed) {
 }
 
 void MeshBuilder::Facet() {
-    MeshBuilder faceted;
-    for (size_t i = 0; i < triangles.size(); i += 3) {
-        const Vec3 normal = glm::normalize(AreaNormal(triangles[i], triangles[i + 1], triangles[i + 2]));
-        for (size_t corner = i; corner < i + 3; ++corner) {
-            const Vertex& vertex = vertices[triangles[corner]];
-            faceted.triangles.push_back(faceted.Add({vertex.position, normal, vertex.uv}));
+    std::vector<Vertex> separate;
+    for (Triangle& triangle : triangles) {
+        const Vec3 normal = glm::normalize(AreaNormal(triangle));
+        for (Index& corner : triangle.corners) {
+            separate.push_back({vertices[corner].position, normal, vertices[corner].uv});
+            corner = static_cast<Index>(separate.size() - 1);
         }
     }
-    *this = std::move(faceted);
+    vertices = std::move(separate);
 }
 
 void MeshBuilder::TurnInsideOut() {
     for (Vertex& vertex : vertices) vertex.normal = -vertex.normal;
     ReverseWinding();
+}
+
+void MeshBuilder::AssignMaterial(int index, std::optional<Vec3> facing) {
+    for (Triangle& triangle : triangles) {
+        if (!facing || Angle(glm::normalize(AreaNormal(triangle)), *facing) < 60) triangle.material = index;
+    }
 }
 
 Mesh MeshBuilder::Build() const {
@@ -113,15 +122,27 @@ Mesh MeshBuilder::Build() const {
         normals.push_back(clean(vertex.normal));
         uvs.push_back(vertex.uv);
     }
-    return {std::move(positions), std::move(normals), std::move(uvs), triangles};
+
+    std::vector<Triangle> byMaterial = triangles;
+    std::ranges::stable_sort(byMaterial, {}, &Triangle::material);
+    std::vector<Index> indices;
+    std::vector<size_t> partStarts;
+    for (const Triangle& triangle : byMaterial) {
+        partStarts.resize(triangle.material, indices.size());
+        indices.insert(indices.end(), triangle.corners.begin(), triangle.corners.end());
+    }
+    Mesh mesh{std::move(positions), std::move(normals), std::move(uvs), std::move(indices)};
+    mesh.SetPartStarts(std::move(partStarts));
+    return mesh;
 }
 
-Vec3 MeshBuilder::AreaNormal(Index a, Index b, Index c) const {
+Vec3 MeshBuilder::AreaNormal(const Triangle& triangle) const {
+    const auto [a, b, c] = triangle.corners;
     return Cross(vertices[b].position - vertices[a].position, vertices[c].position - vertices[a].position);
 }
 
 void MeshBuilder::ReverseWinding() {
-    for (size_t i = 0; i < triangles.size(); i += 3) std::swap(triangles[i + 1], triangles[i + 2]);
+    for (Triangle& triangle : triangles) std::swap(triangle.corners[1], triangle.corners[2]);
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -36,16 +38,24 @@ public:
     // Gives each triangle vertices of its own, with its own normal.
     void Facet();
     void TurnInsideOut();
+    // Chooses which of a renderer's materials draws the triangles: all, or those within 60 degrees of
+    // `facing`.
+    void AssignMaterial(int index, std::optional<Vec3> facing = {});
 
     Index VertexCount() const { return static_cast<Index>(vertices.size()); }
     Mesh Build() const;
 
 private:
-    Vec3 AreaNormal(Index a, Index b, Index c) const;
+    struct Triangle {
+        std::array<Index, 3> corners;
+        int material = 0;
+    };
+
+    Vec3 AreaNormal(const Triangle& triangle) const;
     void ReverseWinding();
 
     std::vector<Vertex> vertices;
-    std::vector<Index> triangles;
+    std::vector<Triangle> triangles;
 };
 
 }  // namespace engine
