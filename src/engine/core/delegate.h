@@ -54,6 +54,11 @@ public:
         return owner == other.owner && method == other.method && method != MethodId{};
     }
 
+protected:
+    // For a wrapper around a member function that keeps that function's identity.
+    Delegate(Entity* owner, MethodId method, std::function<void(Args...)> function)
+        : owner(owner), method(method), function(std::move(function)) {}
+
 private:
     Ref<Entity> owner;
     MethodId method;

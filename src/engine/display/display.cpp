@@ -152,6 +152,12 @@ Display::Status Display::PollEvents(double seconds) {
     return status;
 }
 
+int Display::RefreshRate() {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+}
+
 void Display::Present(int verticalSyncCount) {
     if (std::exchange(swapInterval, verticalSyncCount) != verticalSyncCount)
         SDL_GL_SetSwapInterval(swapInterval);

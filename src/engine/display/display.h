@@ -24,6 +24,8 @@ public:
     // Reports input to InputFeed and resizes to Screen, after waiting up to `seconds` for something to
     // happen.
     static Status PollEvents(double seconds = 0);
+    // In hertz.
+    static int RefreshRate();
     // Shows what was drawn to the default framebuffer, after that many refreshes of the display.
     static void Present(int verticalSyncCount);
 

@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 
@@ -38,12 +39,14 @@ void FrameLoop::RunFrame(double elapsedSeconds, const Callback& draw) {
     world.RunStarts();
     while (Time::NextFixedStep()) {
         world.RunFixedUpdates();
+        Tweens::Advance();
         Routines::Resume(Routines::Phase::FixedStep);
     }
 
     world.RunUpdates();
     Routines::Resume(Routines::Phase::Update);
     Timers::RunDue();
+    Tweens::Advance();
     world.RunLateUpdates();
 
     if (draw) draw();

@@ -116,8 +116,9 @@ public:
     void Destroy();
     void DestroyAfter(float seconds);
     void DestroyNow();
-    // Makes the object's root survive scene loads.
+    // Makes the object's root survive scene loads, or end with the present scene again.
     void KeepAcrossScenes() { Root().survivesSceneLoads = true; }
+    void ReturnToScene() { Root().survivesSceneLoads = false; }
 
 private:
     friend class Component;

@@ -4,6 +4,7 @@
 
 #include "engine/core/faults.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/scene/template.h"
 #include "engine/scene/tree_builder.h"
 #include "engine/scene/world.h"
@@ -20,6 +21,7 @@ struct Request {
 
 std::vector<Request> requests;
 std::string activeName;
+double loadTime = 0;
 
 }  // namespace
 
@@ -33,6 +35,7 @@ void Scenes::Load(const std::string& name) {
     const Object& original = scene.Root();
 
     world.DestroySceneObjects();
+    loadTime = Time::Now();
     const std::string oldName = std::exchange(activeName, name);
     if (!oldName.empty()) Faults::Guard(Entity::Process(), [&] { unloaded(oldName); });
     TreeBuilder::Place(TreeBuilder::TakeChildren(*TreeBuilder::Clone(original, world)));
@@ -40,6 +43,10 @@ void Scenes::Load(const std::string& name) {
 
 const std::string& Scenes::ActiveName() {
     return activeName;
+}
+
+double Scenes::TimeSinceLoad() {
+    return Time::Now() - loadTime;
 }
 
 std::vector<std::string> Scenes::Names() {

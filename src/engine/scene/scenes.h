@@ -25,6 +25,8 @@ public:
     static void Load(const std::string& name);
 
     static const std::string& ActiveName();
+    // In scaled seconds.
+    static double TimeSinceLoad();
     static std::vector<std::string> Names();
 
     // With the old scene's name: its objects are gone, and the new scene's aren't awake yet.

@@ -6,13 +6,23 @@ namespace engine {
 namespace {
 
 template <class T>
-T Blend(const T& start, const T& end, float progress) { return progress == 1 ? end : LerpUnclamped(start, end, progress); }
-int Blend(int start, int end, float progress) { return RoundToInt(start + (static_cast<double>(end) - start) * progress); }
-Quat Blend(Quat start, Quat end, float progress) { return glm::slerp(start, end, progress); }
+T Blend(const T& start, const T& end, float progress) {
+    return progress == 1 ? end : LerpUnclamped(start, end, progress);
+}
+int Blend(int start, int end, float progress) {
+    return RoundToInt(start + (static_cast<double>(end) - start) * progress);
+}
+Quat Blend(Quat start, Quat end, float progress) {
+    return glm::slerp(start, end, progress);
+}
 
 template <class T>
-T Offset(const T& start, const T& offset) { return start + offset; }
-Quat Offset(Quat start, Quat offset) { return start * offset; }
+T Offset(const T& start, const T& offset) {
+    return start + offset;
+}
+Quat Offset(Quat start, Quat offset) {
+    return start * offset;
+}
 
 template <class T>
 TweenState::Begin BeginValue(Animate::Getter<T> get, Animate::Setter<T> set, T end) {
@@ -60,11 +70,12 @@ template Tween Animate::Start(Ref<Entity>, Getter<Vec3>, Setter<Vec3>, Vec3, flo
 template Tween Animate::Start(Ref<Entity>, Getter<Color>, Setter<Color>, Color, float) const;
 template Tween Animate::Start(Ref<Entity>, Getter<Quat>, Setter<Quat>, Quat, float) const;
 
-Tween Animate::StartOn(Ref<Object> target, Vec3 (Transform::*get)() const, void (Transform::*set)(Vec3), Vec3 end,
-                       float duration, bool isAngles) const {
+Tween Animate::StartOn(Ref<Object> target, Vec3 (Transform::*get)() const, void (Transform::*set)(Vec3),
+                       Vec3 end, float duration, bool isAngles) const {
     const auto begin = isAngles ? BeginAngles : BeginValue<Vec3>;
     return Tween{TweenState::Start(
-        owner, target, duration, begin([=] { return (*target.*get)(); }, [=](Vec3 value) { (*target.*set)(value); }, end))};
+        owner, target, duration,
+        begin([=] { return (*target.*get)(); }, [=](Vec3 value) { (*target.*set)(value); }, end))};
 }
 
 Tween Animate::Move(Ref<Object> target, Vec3 end, float duration) const {
@@ -84,7 +95,8 @@ Tween Animate::Rotate(Ref<Object> target, Vec3 end, float duration) const {
 }
 
 Tween Animate::LocalRotate(Ref<Object> target, Vec3 end, float duration) const {
-    return StartOn(target, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles, end, duration, true);
+    return StartOn(target, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles, end, duration,
+                   true);
 }
 
 Tween Animate::Angles(Getter<Vec3> get, Setter<Vec3> set, Vec3 end, float duration) const {
@@ -99,12 +111,17 @@ Tween Animate::Path(Getter<Vec3> get, Setter<Vec3> set, std::vector<Vec3> points
             path.push_back(isRelative ? path.front() + point : point);
             length += Distance(path.back(), path[path.size() - 2]);
         }
-        return [=](float progress) { set(progress >= 1 ? path.back() : PointAlong(path, progress * length)); };
+        return
+            [=](float progress) { set(progress >= 1 ? path.back() : PointAlong(path, progress * length)); };
     })};
 }
 
-Tween Animate::Wait(float duration) const { return Tween{TweenState::Start(owner, owner, duration, nullptr)}; }
+Tween Animate::Wait(float duration) const {
+    return Tween{TweenState::Start(owner, owner, duration, nullptr)};
+}
 
-Sequence Animate::InSequence() const { return Sequence{TweenState::Start(owner, owner, 0, nullptr)}; }
+Sequence Animate::InSequence() const {
+    return Sequence{TweenState::Start(owner, owner, 0, nullptr)};
+}
 
 }  // namespace engine

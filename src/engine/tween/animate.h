@@ -31,19 +31,23 @@ public:
     }
     template <class T>
     Tween FromTo(T start, T end, float duration, Setter<T> set) const {
-        return Start<T>(owner, [start] { return start; }, std::move(set), end, duration);
+        return Start<T>(
+            owner, [start] { return start; }, std::move(set), end, duration);
     }
     // A data member of an entity.
     template <class Target, class T, class Class>
     Tween Field(Target& target, T Class::*field, std::type_identity_t<T> end, float duration) const {
         T* value = &(target.*field);
-        return Start<T>(target, [value] { return *value; }, [value](T next) { *value = next; }, end, duration);
+        return Start<T>(
+            target, [value] { return *value; }, [value](T next) { *value = next; }, end, duration);
     }
 
     Tween Move(Ref<Object> target, Vec3 end, float duration) const;
     Tween LocalMove(Ref<Object> target, Vec3 end, float duration) const;
     Tween Scale(Ref<Object> target, Vec3 end, float duration) const;
-    Tween Scale(Ref<Object> target, float end, float duration) const { return Scale(target, Vec3{end}, duration); }
+    Tween Scale(Ref<Object> target, float end, float duration) const {
+        return Scale(target, Vec3{end}, duration);
+    }
     // To Euler angles, each the short way round. With SetRelative the turn is taken whole, however long.
     Tween Rotate(Ref<Object> target, Vec3 end, float duration) const;
     Tween LocalRotate(Ref<Object> target, Vec3 end, float duration) const;

@@ -55,8 +55,8 @@ protected:
     std::weak_ptr<TweenState> state;
 };
 
-// Tweens and calls laid out along one timeline. Set a tween up before adding it; the sequence's clock is the one
-// that counts.
+// Tweens and calls laid out along one timeline. Set a tween up before adding it; the sequence's clock is the
+// one that counts.
 class Sequence : public Tween {
 public:
     using Tween::Tween;

@@ -21,7 +21,8 @@ std::vector<std::shared_ptr<TweenState>>& Running() {
 
 }  // namespace
 
-std::shared_ptr<TweenState> TweenState::Start(Ref<Entity> owner, Ref<Entity> target, float duration, Begin begin) {
+std::shared_ptr<TweenState> TweenState::Start(Ref<Entity> owner, Ref<Entity> target, float duration,
+                                              Begin begin) {
     const auto tween = std::make_shared<TweenState>();
     tween->owner = owner;
     tween->target = target;
@@ -60,7 +61,8 @@ void TweenState::AdvanceTo(double time) {
 void TweenState::PlayCycle(double timeInCycle) {
     // A sequence makes its steps' calls on its first way forwards, and again after each rewind.
     if (apply || (loop == Loop::Yoyo && cycle > 0)) return ShowCycle(cycle, timeInCycle);
-    for (size_t i = 0; i < steps.size() && IsActive(); ++i) steps[i].tween->AdvanceTo(timeInCycle - steps[i].time);
+    for (size_t i = 0; i < steps.size() && IsActive(); ++i)
+        steps[i].tween->AdvanceTo(timeInCycle - steps[i].time);
 }
 
 void TweenState::Show(double time) {
@@ -116,7 +118,9 @@ void Tweens::Advance() {
         tween.elapsed += delta;
         if (!Faults::Guard(*tween.owner, [&] { tween.AdvanceTo(tween.elapsed); })) tween.isKilled = true;
     }
-    std::erase_if(Running(), [](const auto& tween) { return !tween->IsActive() || tween->isComplete || tween->isNested; });
+    std::erase_if(Running(), [](const auto& tween) {
+        return !tween->IsActive() || tween->isComplete || tween->isNested;
+    });
 }
 
 }  // namespace engine

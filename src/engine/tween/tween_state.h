@@ -19,7 +19,8 @@ struct TweenState {
     };
 
     // Registers a tween, which runs from the next pass on.
-    static std::shared_ptr<TweenState> Start(Ref<Entity> owner, Ref<Entity> target, float duration, Begin begin);
+    static std::shared_ptr<TweenState> Start(Ref<Entity> owner, Ref<Entity> target, float duration,
+                                             Begin begin);
 
     bool IsActive() const { return !isKilled && owner && target; }
     double Length() const;

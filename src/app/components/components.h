@@ -1,0 +1,24 @@
+#pragma once
+
+// Makes the game's component classes known to scene and template files, a function for each part of the game.
+namespace app {
+
+void RegisterFramework();
+void RegisterGameplay();
+void RegisterLevelElements();
+void RegisterEconomy();
+void RegisterDialogs();
+void RegisterMenus();
+void RegisterServices();
+
+inline void RegisterGameComponents() {
+    RegisterFramework();
+    RegisterGameplay();
+    RegisterLevelElements();
+    RegisterEconomy();
+    RegisterDialogs();
+    RegisterMenus();
+    RegisterServices();
+}
+
+}  // namespace app

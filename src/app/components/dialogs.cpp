@@ -1,0 +1,7 @@
+#include "app/components/components.h"
+
+namespace app {
+
+void RegisterDialogs() {}
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "app/components/components.h"
+
+namespace app {
+
+void RegisterServices() {}
+
+}  // namespace app

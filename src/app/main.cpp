@@ -1,0 +1,47 @@
+#include <random>
+
+#include "app/game_process.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/display/display.h"
+#include "engine/runtime/frame_pacer.h"
+#include "engine/scene/scenes.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr char kTitle[] = "Skelvane Tarrowen";
+constexpr double kBackgroundWait = 0.25;  // seconds
+
+void Play(const app::Options& options) {
+    app::GameProcess game{options};
+    Random() = RandomStream{std::random_device{}()};
+    const auto [width, height] = options.ScreenSize();
+    Display::OpenWindow(kTitle, width, height, /*shrinkToFit=*/!options.size);
+    Scenes::Load(options.scene);
+
+    FramePacer pacer{options.isUncapped};
+    while (!Application::IsQuitRequested()) {
+        const Display::Status status = Display::PollEvents(game.loop.IsPaused() ? kBackgroundWait : 0);
+        if (status.isClosed) break;
+        game.loop.SetPaused(!status.hasFocus);
+        if (game.loop.IsPaused()) continue;
+        game.loop.RunFrame(pacer.BeginFrame());
+        pacer.Present();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (const auto options = app::ParseCommandLine(argc, argv, kTitle)) Play(*options);
+        Display::Close();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

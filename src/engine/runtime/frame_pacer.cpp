@@ -1,0 +1,40 @@
+#include "engine/runtime/frame_pacer.h"
+
+#include <thread>
+#include <utility>
+
+#include "engine/core/application.h"
+#include "engine/display/display.h"
+
+namespace engine {
+namespace {
+
+// The sleep is a little shorter than the display's own wait, so that it never fights a working vertical sync.
+constexpr double kSleepShare = 0.99;
+
+// Every frame stays on screen for a whole number of refreshes, or motion would judder.
+int RefreshesPerFrame(int refreshRate) {
+    if (Application::verticalSyncCount > 0) return Application::verticalSyncCount;
+    if (Application::targetFrameRate <= 0) return 1;
+    return std::max(1, (refreshRate + 1) / Application::targetFrameRate);
+}
+
+}  // namespace
+
+double FramePacer::BeginFrame() {
+    const Clock::time_point before = std::exchange(lastFrame, Clock::now());
+    return std::chrono::duration<double>{lastFrame - before}.count();
+}
+
+void FramePacer::Present() {
+    if (isUncapped) return Display::Present(0);
+    const int refreshRate = Display::RefreshRate();
+    const int refreshes = RefreshesPerFrame(refreshRate);
+    Display::Present(refreshes);
+
+    const std::chrono::duration<double> period{kSleepShare * refreshes / refreshRate};
+    deadline = std::max(deadline + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
+    std::this_thread::sleep_until(deadline);
+}
+
+}  // namespace engine

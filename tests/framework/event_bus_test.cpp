@@ -1,0 +1,88 @@
+#include <thread>
+
+#include "engine/scene/scenes.h"
+#include "framework/events/event_manager.h"
+#include "framework/game_ultilities.h"
+#include "framework/thread_dispatcher.h"
+#include "support/engine_test.h"
+
+namespace test {
+namespace {
+
+using namespace framework;
+
+struct Ping : IEventParameterBase {
+    int amount = 1;
+};
+struct LoudPing : Ping {};
+
+struct Listener : SingletonDontDestroyMono<Listener> {
+    void PostAwake() override { ++hooks; }
+    void PostStart() override { ++hooks; }
+    void OnPing(const Ping& ping) { heard += ping.amount; }
+
+    static inline int hooks = 0;
+    int heard = 0;
+};
+
+class FrameworkTest : public EngineTest {
+protected:
+    EventManager& bus = EventManager::Instance();
+    Ref<Listener> listener = Object::Create("Listener")->Add<Listener>();
+    EventDelegate<Ping> onPing{listener.Get(), &Listener::OnPing};
+};
+
+TEST_F(FrameworkTest, AListenerHearsItsExactClassOnceUntilItsOwnerIsDisabled) {
+    bus.AddListener(onPing, listener->OnObjectDisable);
+    bus.AddListener(EventDelegate{listener.Get(), &Listener::OnPing});
+    bus.TriggerEvent(Ping{.amount = 5});
+    bus.TriggerEvent(LoudPing{});
+    listener->SetEnabled(false);
+    bus.TriggerEvent(Ping{});
+
+    EXPECT_EQ(listener->heard, 5);
+    EXPECT_FALSE(bus.IsListenerRegistered(onPing));
+}
+
+TEST_F(FrameworkTest, OnlyPersistentListenersSurviveASceneUnload) {
+    WriteAsset("scenes/empty.json", "{}");
+    Scenes::Load("empty");
+    bus.AddListener(onPing, false);
+    bus.AddListener(onPing, true);
+    bus.TriggerEvent(Ping{});
+    Scenes::Load("empty");
+    bus.TriggerEvent(Ping{});
+    EXPECT_EQ(listener->heard, 3);
+}
+
+TEST_F(FrameworkTest, ADuplicateSingletonDestroysItselfAndSilencesTheHooks) {
+    const Ref<Object> duplicate = Object::Create("Duplicate");
+    duplicate->Add<Listener>();
+    RunFrames();
+    EXPECT_FALSE(duplicate);
+    EXPECT_EQ(Listener::Instance(), listener);
+    EXPECT_EQ(Listener::hooks, 1);
+}
+
+TEST_F(FrameworkTest, WorkFromAnotherThreadRunsInOrderInOneDrain) {
+    Object::Create("Dispatcher")->Add<ThreadDispatcher>();
+    std::string order;
+    std::jthread{[&] {
+        ThreadDispatcher::Enqueue([&] { ThreadDispatcher::Enqueue([&] { order += "c"; }); });
+        ThreadDispatcher::Enqueue([&] { order += "a"; });
+        ThreadDispatcher::Enqueue(Callback{});
+        ThreadDispatcher::Enqueue([&] { order += "b"; });
+    }}.join();
+    RunFrames();
+    EXPECT_EQ(order, "abc");
+}
+
+TEST(Countdown, ShowsHoursAndDaysOnlyWhenThereAreAny) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "00:00"}, {3599, "59:59"}, {3600, "01:00:00"}, {86399, "23:59:59"}, {90061, "1d, 01:01:01"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(GameUltilities::Instance().GetTextTime(seconds), text);
+}
+
+}  // namespace
+}  // namespace test
