@@ -4,6 +4,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/display/display.h"
+#include "platform/settings.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ GameProcess::GameProcess(const Options& options) {
     Application::dataFolder =
         options.dataFolder ? *options.dataFolder : Display::UserDataFolder("skelvane-tarrowen");
     std::filesystem::create_directories(Application::dataFolder);
+    platform::Settings::Load(options.settingsFile);
     RegisterGameComponents();
 }
 

@@ -17,7 +17,8 @@ constexpr double kBackgroundWait = 0.25;  // seconds
 
 void Play(const app::Options& options) {
     app::GameProcess game{options};
-    Random() = RandomStream{std::random_device{}()};
+    std::random_device entropy;
+    Random() = RandomStream{std::uniform_int_distribution<std::uint64_t>{}(entropy)};
     const auto [width, height] = options.ScreenSize();
     Display::OpenWindow(kTitle, width, height, /*shrinkToFit=*/!options.size);
     Scenes::Load(options.scene);
