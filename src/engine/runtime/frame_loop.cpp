@@ -9,6 +9,7 @@
 #include "engine/core/worker.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
@@ -17,6 +18,7 @@
 namespace engine {
 
 FrameLoop::FrameLoop() {
+    RegisterPhysicsComponents();
     RegisterAudioComponents();
 }
 
@@ -38,10 +40,13 @@ void FrameLoop::RunFrame(double elapsedSeconds, const Callback& draw) {
 
     world.RunStarts();
     while (Time::NextFixedStep()) {
+        Physics::ShowTruePoses();
         world.RunFixedUpdates();
         Tweens::Advance();
+        Physics::Step();
         Routines::Resume(Routines::Phase::FixedStep);
     }
+    Physics::ShowInterpolatedPoses();
 
     world.RunUpdates();
     Routines::Resume(Routines::Phase::Update);
