@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/application.h"
+#include "engine/render/graphics.h"
 #include "engine/render/running_list.h"
 #include "engine/scene/object.h"
 
@@ -79,6 +80,15 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 pixelAndDistance) const {
     const float distance = pixelAndDistance.z;
     const Vec2 fromCenter = (Vec2{pixelAndDistance} - rect.Center()) * 2.f / glm::max(rect.Size(), 1.f);
     return object.Position() + object.TransformDirection({fromCenter * HalfSizeAt(distance), distance});
+}
+
+void Camera::Render() {
+    Graphics::Render(*this, nullptr);
+}
+
+void Camera::RenderWithShader(Asset<Shader> replacement) {
+    const Material material{std::move(replacement)};
+    Graphics::Render(*this, &material);
 }
 
 void Camera::OnEnable() {

@@ -25,10 +25,16 @@ Mesh& MeshRenderer::OwnMesh() {
     return *mesh;
 }
 
-void MeshRenderer::OnEnable() {}
+void MeshRenderer::OnEnable() {
+    MeshGrid::Instance().Add(*this);
+}
 
-void MeshRenderer::OnDisable() {}
+void MeshRenderer::OnDisable() {
+    MeshGrid::Instance().Remove(*this);
+}
 
-void MeshRenderer::OnChanged() {}
+void MeshRenderer::OnChanged() {
+    MeshGrid::Instance().NoteChange(*this);
+}
 
 }  // namespace engine

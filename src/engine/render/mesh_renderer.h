@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_grid.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -27,7 +28,10 @@ protected:
     void OnChanged() override;
 
 private:
+    friend MeshGrid;
+
     Asset<Mesh> mesh;
+    MeshGrid::Place place;
 };
 
 }  // namespace engine

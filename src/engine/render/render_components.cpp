@@ -1,13 +1,15 @@
 #include "engine/render/render_components.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/sky.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
 
 namespace engine {
 
 void RegisterRenderComponents() {
-    ComponentClasses::Register<Camera, MeshRenderer, ParticleSystem>();
+    ComponentClasses::Register<Camera, Light, Sky, MeshRenderer, ParticleSystem>();
 }
 
 }  // namespace engine

@@ -22,13 +22,13 @@ MaterialProperty ReadDefault(const Json& json) {
 
 Asset<Shader> Shader::Load(const std::string& name) {
     const Json entry = Index()[name];
-    entry.AllowOnly({"file", "properties", "strength"});
+    entry.AllowOnly({"file", "properties", "switches"});
     const auto shader = std::make_shared<Shader>();
     shader->name = name;
     shader->file = "shaders/" + entry["file"].Text() + ".glsl";
     for (const auto& [key, value] : entry["properties"].Members())
         shader->defaults.emplace(key, ReadDefault(value));
-    if (const auto strength = entry.Find("strength")) shader->strengthProperty = strength->Text();
+    if (const auto switches = entry.Find("switches")) shader->switches = ReadAs<std::vector<std::string>>(*switches);
     return shader;
 }
 

@@ -30,14 +30,14 @@ public:
     const std::string& Name() const { return name; }
     const std::string& File() const { return file; }
     const MaterialProperties& Defaults() const { return defaults; }
-    // The property that scales all that an effect does, so that at 0 it copies the picture; or empty.
-    const std::string& StrengthProperty() const { return strengthProperty; }
+    // The numbers whose work is left out of the program while they are 0, as is that of a missing texture.
+    const std::vector<std::string>& Switches() const { return switches; }
 
 private:
     std::string name;
     std::string file;
     MaterialProperties defaults;
-    std::string strengthProperty;
+    std::vector<std::string> switches;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 namespace engine {
 namespace {
 
+constexpr size_t kPoolLimit = 4;
+
 std::vector<Asset<RenderTexture>>& Pool() {
     static Immortal<std::vector<Asset<RenderTexture>>> pool;
     return *pool;
@@ -58,7 +60,7 @@ Asset<RenderTexture> RenderTexture::Temporary(int width, int height) {
         if (IsFree(pooled) && pooled->Width() == width && pooled->Height() == height) return pooled;
     }
     // Resizing the window would otherwise leave a texture of every size that it passed through.
-    ReleaseTemporaries();
+    if (Pool().size() >= kPoolLimit) ReleaseTemporaries();
     return Pool().emplace_back(Create(width, height));
 }
 

@@ -10,6 +10,8 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
+#include "engine/render/render_components.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
@@ -19,12 +21,14 @@ namespace engine {
 
 FrameLoop::FrameLoop() {
     RegisterPhysicsComponents();
+    RegisterRenderComponents();
     RegisterAudioComponents();
 }
 
 FrameLoop::~FrameLoop() {
     World::Current().NotifyQuit();
     World::Current().DestroyEverything();
+    Graphics::ShutDown();
     AudioOutput::Close();
     Preferences::Flush();
     Http::AbandonAll();

@@ -1,0 +1,5 @@
+#include "effects/full_screen.glsl"
+
+vec4 Shade(vec4 pixel) {
+    return pixel;
+}

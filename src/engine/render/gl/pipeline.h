@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/gl/scene_pass.h"
+#include "engine/render/gl/textures.h"
+
+namespace engine::gl {
+
+// Puts frames together. Each camera draws a picture of its own, which goes through its effects and is then laid
+// into its viewport; the interface comes last. Where a target is a pointer, null is the window.
+class Pipeline {
+public:
+    void DrawFrame(const RenderTexture* screen);
+    void DrawToTexture(const Camera& camera, const Material* replacement);
+    // Without a material, a plain copy.
+    void Blit(const Asset<Texture>& source, const RenderTexture& destination, Material* material);
+
+    Graphics::Statistics Statistics() const { return device.statistics; }
+
+private:
+    // Four samples a pixel, kept at the size of the biggest picture so far.
+    struct MultisampleTarget {
+        FramebufferName framebuffer;
+        RenderbufferName color;
+        RenderbufferName depth;
+        Vec2 size;
+    };
+
+    EdgeSmoothing SmoothingFor(const Camera& camera) const;
+    void DrawCamera(const Camera& camera, const RenderTexture* target, const Material* replacement);
+    Asset<RenderTexture> DrawScene(const Camera& camera, const Material* replacement);
+    void BindMultisampleTarget(Vec2 size);
+    void Fill(const Asset<Texture>& source, Material& material, bool blends);
+    void DrawOverlay(const Camera* camera, const RenderTexture* target);
+
+    bool isSoftware = Device::IsSoftware();
+    Device device;
+    ScenePass scenePass{device};
+    MultisampleTarget multisampled;
+    Asset<Material> copy = Material::Create("Hidden/Copy");
+    Asset<Material> edgeFilter = Material::Create("Hidden/SmoothEdges");
+    Asset<Material> overlayMaterial = Material::Create("Hidden/Overlay", Blend::Transparent);
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,108 @@
+#include "engine/render/gl/program.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/text.h"
+#include "engine/render/gl/textures.h"
+#include "engine/render/mesh_grid.h"
+
+namespace engine::gl {
+namespace {
+
+// Calls `visit` with each property that can be left out of the program, and whether the material needs it.
+template <class Visit>
+void ForEachFeature(const Material& material, Visit visit) {
+    for (const auto& [property, value] : material.GetShader().Defaults()) {
+        if (std::holds_alternative<TextureSlot>(value)) visit(property, material.GetTexture(property) != nullptr);
+    }
+    for (const std::string& property : material.GetShader().Switches()) visit(property, material.GetFloat(property) != 0);
+}
+
+// GLSL has no #include of its own.
+std::string ReadSource(const std::string& file) {
+    std::string source;
+    for (const std::string& line : Split(AssetFiles::ReadText(file), "\n"))
+        source += line.starts_with("#include \"") ? ReadSource("shaders/" + Split(line, "\"")[1]) : line + '\n';
+    return source;
+}
+
+GLuint Link(const std::string& file, const std::string& defines) {
+    const std::string source = ReadSource(file);
+    const GLuint program = glCreateProgram();
+    std::string problems;
+    char message[2048];
+    for (const GLenum kind : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+        const std::string text = fmt::format(
+            "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n{}{}{}",
+            kind == GL_VERTEX_SHADER ? "#define VERTEX\n#define varying out\n" : "#define varying in\n", defines, source);
+        const char* characters = text.c_str();
+        const GLuint stage = glCreateShader(kind);
+        glShaderSource(stage, 1, &characters, nullptr);
+        glCompileShader(stage);
+        glGetShaderInfoLog(stage, sizeof message, nullptr, message);
+        problems += message;
+        glAttachShader(program, stage);
+        glDeleteShader(stage);
+    }
+    glLinkProgram(program);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (isLinked) return program;
+    glGetProgramInfoLog(program, sizeof message, nullptr, message);
+    glDeleteProgram(program);
+    throw AssetError{fmt::format("{}: {}{}", file, problems, message)};
+}
+
+}  // namespace
+
+unsigned Program::FeaturesOf(const Material& material) {
+    unsigned bits = 0;
+    ForEachFeature(material, [&](const std::string&, bool isUsed) { bits = bits << 1 | isUsed; });
+    return bits;
+}
+
+Program::Program(const Material& material) {
+    std::string defines;
+    ForEachFeature(material, [&](const std::string& property, bool isUsed) {
+        if (isUsed) defines += "#define USES" + property + '\n';
+    });
+    name = Link(material.GetShader().File(), defines);
+
+    for (const auto& [property, value] : material.GetShader().Defaults()) {
+        if (const GLint location = Locate(property); location >= 0)
+            uniforms.push_back({property, location, Locate(property + "_Placement")});
+    }
+    localToWorldLocation = Locate("localToWorld");
+    normalMatrixLocation = Locate("normalMatrix");
+    blendLocation = Locate("blend");
+    glUseProgram(name);
+    glUniform1i(Locate("shadowMap"), kShadowMapUnit);
+}
+
+void Program::Use(const Material& material) const {
+    glUseProgram(name);
+    glUniform2f(blendLocation, material.GetBlend() == Blend::Opaque, material.GetBlend() == Blend::Additive);
+    int unit = 0;
+    for (const Uniform& uniform : uniforms) {
+        const MaterialProperty& value = material.Properties().at(uniform.property);
+        if (const float* number = std::get_if<float>(&value)) {
+            glUniform1f(uniform.location, *number);
+        } else if (const Color* color = std::get_if<Color>(&value)) {
+            glUniform4f(uniform.location, color->r, color->g, color->b, color->a);
+        } else if (const TextureSlot& slot = std::get<TextureSlot>(value); slot.texture) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            Textures::Bind(*slot.texture);
+            glUniform1i(uniform.location, unit++);
+            glUniform4f(uniform.placementLocation, slot.scale.x, slot.scale.y, slot.offset.x, slot.offset.y);
+        }
+    }
+}
+
+void Program::SetLocalToWorld(const Mat4& matrix) const {
+    glUniformMatrix4fv(localToWorldLocation, 1, GL_FALSE, &matrix[0][0]);
+    if (normalMatrixLocation < 0) return;
+    const glm::mat3 normalMatrix = NormalMatrix(matrix);
+    glUniformMatrix3fv(normalMatrixLocation, 1, GL_FALSE, &normalMatrix[0][0]);
+}
+
+}  // namespace engine::gl

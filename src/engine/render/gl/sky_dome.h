@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/device.h"
+#include "engine/render/sky_painter.h"
+
+namespace engine::gl {
+
+// A globe round the eye that shows the sky's panorama wherever nothing else has been drawn.
+class SkyDome {
+public:
+    SkyDome();
+
+    // The panorama is painted again only when the sky's look has changed.
+    void Draw(Device& device, const Material& skybox, const Mat4& directionToClip);
+
+private:
+    Mesh globe;
+    Asset<Material> material = Material::Create("Hidden/SkyDome");
+    std::optional<SkyLook> paintedLook;
+};
+
+}  // namespace engine::gl

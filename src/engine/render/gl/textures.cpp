@@ -1,0 +1,112 @@
+#include "engine/render/gl/textures.h"
+
+#include <span>
+
+#include "engine/core/faults.h"
+
+namespace engine::gl {
+namespace {
+
+void UploadRows(const Bitmap& bitmap, int firstRow, int endRow) {
+    // A strip at a time, so that a big picture isn't held twice.
+    constexpr int kStripRows = 32;
+    std::vector<Pixel> strip;
+    for (int row = firstRow; row < endRow; row += kStripRows) {
+        const int rows = std::min(kStripRows, endRow - row);
+        strip.assign(&bitmap.At(0, row), &bitmap.At(0, row) + rows * bitmap.Width());
+        for (Pixel& pixel : strip) {
+            if (pixel.a == 255) continue;
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, bitmap.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    }
+}
+
+void Allocate(int width, int height, const TextureOptions& options) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const GLint wrap = options.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint filter = options.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    constexpr GLint kMipmapFilters[] = {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    options.mipmaps ? kMipmapFilters[static_cast<int>(options.filter)] : filter);
+}
+
+void Upload(const Bitmap& bitmap, const TextureOptions& options) {
+    Allocate(bitmap.Width(), bitmap.Height(), options);
+    UploadRows(bitmap, 0, bitmap.Height());
+}
+
+// A picture that turns out to be broken is reported once, and shown in a colour that can't be overlooked.
+Bitmap PaintOrFlag(const std::function<Bitmap()>& paint) {
+    Bitmap bitmap{1, 1, {255, 0, 255, 255}};
+    Faults::Guard(Entity::Process(), [&] { bitmap = paint(); });
+    return bitmap;
+}
+
+}  // namespace
+
+void Textures::Bind(const Texture& texture) {
+    TextureState& state = Prepare(texture);
+    if (std::exchange(state.hasStaleMipmaps, false) && texture.options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Textures::BindAsTarget(const RenderTexture& texture, bool needsDepth) {
+    glActiveTexture(GL_TEXTURE0);
+    TextureState& state = Prepare(texture);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    state.hasStaleMipmaps = true;
+    const bool isNew = !state.framebuffer.Exists();
+    glBindFramebuffer(GL_FRAMEBUFFER, state.framebuffer.Get());
+    if (isNew) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, state.texture.Get(), 0);
+        constexpr float kNothing[4] = {};
+        glClearBufferfv(GL_COLOR, 0, kNothing);
+    }
+    if (needsDepth && !state.depth.Exists()) AttachRenderbuffer(state.depth, GL_DEPTH_ATTACHMENT, texture.Size());
+}
+
+Bitmap Textures::Read(const RenderTexture& texture) {
+    BindAsTarget(texture, false);
+    Bitmap bitmap{texture.Width(), texture.Height()};
+    glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, &bitmap.At(0, 0));
+    for (Pixel& pixel : std::span{&bitmap.At(0, 0), bitmap.Pixels().size()}) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = std::min((*channel * 255 + pixel.a / 2) / pixel.a, 255);
+    }
+    return bitmap;
+}
+
+TextureState& Textures::Prepare(const Texture& texture) {
+    if (!texture.state) texture.state = std::make_shared<TextureState>();
+    TextureState& state = *texture.state;
+    const bool isNew = !state.texture.Exists();
+    glBindTexture(GL_TEXTURE_2D, state.texture.Get());
+    if (!isNew && texture.staleRowsEnd == 0) return state;
+
+    if (!isNew) {
+        UploadRows(texture.pixels, texture.firstStaleRow, texture.staleRowsEnd);
+    } else if (texture.paint) {
+        Upload(PaintOrFlag(texture.paint), texture.options);
+    } else if (!texture.pixels.Pixels().empty()) {
+        Upload(texture.pixels, texture.options);
+    } else {
+        Allocate(texture.Width(), texture.Height(), texture.options);
+    }
+    texture.staleRowsEnd = 0;
+    state.hasStaleMipmaps = true;
+    return state;
+}
+
+void AttachRenderbuffer(RenderbufferName& buffer, GLenum attachment, Vec2 size, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Get());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples,
+                                     attachment == GL_DEPTH_ATTACHMENT ? GL_DEPTH_COMPONENT24 : GL_RGBA8,
+                                     RoundToInt(size.x), RoundToInt(size.y));
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Get());
+}
+
+}  // namespace engine::gl
