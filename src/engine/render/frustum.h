@@ -11,7 +11,8 @@ class Frustum {
 public:
     explicit Frustum(const Mat4& worldToClip) {
         const Mat4 rows = glm::transpose(worldToClip);
-        for (int side = 0; side < 6; ++side) planes[side] = rows[3] + rows[side / 2] * (side % 2 ? -1.f : 1.f);
+        for (int side = 0; side < 6; ++side)
+            planes[side] = rows[3] + rows[side / 2] * (side % 2 ? -1.f : 1.f);
     }
 
     // May also be true for a box just beyond a corner.

@@ -69,7 +69,8 @@ Bitmap Graphics::Capture(Camera& camera, int width, int height) {
     return picture->ReadPixels();
 }
 
-void Graphics::Blit(const Asset<Texture>& source, const Asset<RenderTexture>& destination, Material& material) {
+void Graphics::Blit(const Asset<Texture>& source, const Asset<RenderTexture>& destination,
+                    Material& material) {
     RequirePipeline().Blit(source, *destination, &material);
 }
 

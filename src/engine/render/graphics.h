@@ -14,7 +14,8 @@ enum class EdgeSmoothing {
     Multisample,
 };
 
-// Turns the scene into pictures. The first call that draws sets up OpenGL; a run without one never touches it.
+// Turns the scene into pictures. The first call that draws sets up OpenGL; a run without one never touches
+// it.
 class Graphics {
 public:
     // What the last frame took.
@@ -25,7 +26,8 @@ public:
 
     static inline EdgeSmoothing edgeSmoothing = EdgeSmoothing::Automatic;
 
-    // Draws the enabled cameras and then the interface: into the window, for Display::Present, or else off screen.
+    // Draws the enabled cameras and then the interface: into the window, for Display::Present, or else off
+    // screen.
     static void DrawFrame();
     // The same as a picture, at the screen's size or as a screen of another size would show it.
     static Bitmap Capture();
@@ -34,7 +36,8 @@ public:
     static Bitmap Capture(Camera& camera, int width, int height);
 
     // Fills `destination` with `source`, which the material gets as its "_MainTex".
-    static void Blit(const Asset<Texture>& source, const Asset<RenderTexture>& destination, Material& material);
+    static void Blit(const Asset<Texture>& source, const Asset<RenderTexture>& destination,
+                     Material& material);
     static void Blit(const Asset<Texture>& source, const Asset<RenderTexture>& destination);
 
     // For measuring: blocks until all that was asked for is drawn.

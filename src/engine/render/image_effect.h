@@ -11,7 +11,8 @@ public:
     // While this is false the effect is skipped, and costs nothing.
     virtual bool ChangesImage() const { return true; }
     // Must fill `destination`, usually by Graphics::Blit.
-    virtual void OnRenderImage(const Asset<RenderTexture>& source, const Asset<RenderTexture>& destination) = 0;
+    virtual void OnRenderImage(const Asset<RenderTexture>& source,
+                               const Asset<RenderTexture>& destination) = 0;
 
 protected:
     ~ImageEffect() = default;

@@ -27,7 +27,8 @@ Mesh Merge(const std::vector<DrawItem>& items) {
         const Mesh& mesh = *item.mesh;
         const auto first = static_cast<std::uint32_t>(positions.size());
         const glm::mat3 turnNormal = NormalMatrix(item.localToWorld);
-        for (const Vec3& position : mesh.Positions()) positions.emplace_back(item.localToWorld * Vec4{position, 1});
+        for (const Vec3& position : mesh.Positions())
+            positions.emplace_back(item.localToWorld * Vec4{position, 1});
         for (const Vec3& normal : mesh.Normals()) normals.push_back(Normalized(turnNormal * normal));
         uvs.insert(uvs.end(), mesh.Uvs().begin(), mesh.Uvs().end());
 
@@ -115,8 +116,9 @@ void MeshGrid::AddItems(const MeshRenderer& renderer, std::vector<DrawItem>& ite
     for (int part = 0; renderer.mesh && part < renderer.MaterialCount(); ++part) {
         const Material* material = renderer.Materials()[part].get();
         if (!material) continue;
-        items.push_back({renderer.mesh.get(), part, material, renderer.object.LocalToWorld(), renderer.place.bounds,
-                         renderer.object.Layer(), renderer.CastsShadows() && material->GetBlend() == Blend::Opaque});
+        items.push_back({renderer.mesh.get(), part, material, renderer.object.LocalToWorld(),
+                         renderer.place.bounds, renderer.object.Layer(),
+                         renderer.CastsShadows() && material->GetBlend() == Blend::Opaque});
     }
 }
 
@@ -128,7 +130,8 @@ void MeshGrid::Build(Cell& cell) {
     cell.mergedMeshes.clear();
     std::map<std::tuple<const Material*, int, int, bool>, std::vector<DrawItem>> groups;
     for (const DrawItem& item : singles)
-        (CanMerge(item) ? groups[{item.material, item.part, item.layer, item.castsShadows}] : cell.items).push_back(item);
+        (CanMerge(item) ? groups[{item.material, item.part, item.layer, item.castsShadows}] : cell.items)
+            .push_back(item);
     for (const auto& [key, group] : groups) {
         DrawItem& item = cell.items.emplace_back(group.front());
         if (group.size() == 1) continue;

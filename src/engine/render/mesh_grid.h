@@ -31,8 +31,8 @@ struct DrawItem {
 };
 
 // The running mesh renderers, arranged so that a frame's cost depends on what it shows and not on the level's
-// length. Those at rest lie in the cells of a grid, where small opaque meshes are merged by material; those that
-// changed lately are loose, and drawn one by one. All the work waits until a frame is drawn.
+// length. Those at rest lie in the cells of a grid, where small opaque meshes are merged by material; those
+// that changed lately are loose, and drawn one by one. All the work waits until a frame is drawn.
 class MeshGrid {
     struct Cell;
 

@@ -2,9 +2,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
-#include "engine/render/sky.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/render/sky.h"
 
 namespace engine {
 

@@ -28,7 +28,8 @@ Asset<Shader> Shader::Load(const std::string& name) {
     shader->file = "shaders/" + entry["file"].Text() + ".glsl";
     for (const auto& [key, value] : entry["properties"].Members())
         shader->defaults.emplace(key, ReadDefault(value));
-    if (const auto switches = entry.Find("switches")) shader->switches = ReadAs<std::vector<std::string>>(*switches);
+    if (const auto switches = entry.Find("switches"))
+        shader->switches = ReadAs<std::vector<std::string>>(*switches);
     return shader;
 }
 

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// The scene's sky: a material of the shader "Skybox", which also gives the light, the ambient and the fog. The
-// component sets it as it wakes; each scene starts with the default.
+// The scene's sky: a material of the shader "Skybox", which also gives the light, the ambient and the fog.
+// The component sets it as it wakes; each scene starts with the default.
 class Sky : public Component {
 public:
     static void Describe(Fields<Sky>& fields) { fields.Add("material", &Sky::material); }

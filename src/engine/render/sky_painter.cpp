@@ -42,7 +42,8 @@ public:
         std::vector<Puff> puffs;
         HeapSea(puffs);
         HeapHighClouds(puffs);
-        std::ranges::sort(puffs, std::greater{}, [](const Puff& puff) { return SquaredLength(puff.position); });
+        std::ranges::sort(puffs, std::greater{},
+                          [](const Puff& puff) { return SquaredLength(puff.position); });
         for (const Puff& puff : puffs) PaintPuff(puff);
         return std::move(picture);
     }
@@ -67,12 +68,14 @@ private:
         const float radius = std::asin(sineOfRadius);
         const float latitude = std::asin(direction.y);
         const auto rowAt = [](float angle) {
-            return std::min(FloorToInt((std::sin(Clamp(angle, -kPi / 2, kPi / 2)) + 1) / 2 * kHeight), kHeight - 1);
+            return std::min(FloorToInt((std::sin(Clamp(angle, -kPi / 2, kPi / 2)) + 1) / 2 * kHeight),
+                            kHeight - 1);
         };
         const bool coversPole = std::abs(latitude) + radius >= kPi / 2;
         const float halfSpan = coversPole ? kPi : std::asin(Clamp01(sineOfRadius / std::cos(latitude)));
         const float columnsPerRadian = kWidth / (2 * kPi);
-        const int firstColumn = FloorToInt((std::atan2(direction.x, direction.z) + 3 * kPi - halfSpan) * columnsPerRadian);
+        const int firstColumn =
+            FloorToInt((std::atan2(direction.x, direction.z) + 3 * kPi - halfSpan) * columnsPerRadian);
         const int endColumn = firstColumn + std::min(CeilToInt(2 * halfSpan * columnsPerRadian) + 1, kWidth);
 
         for (int y = rowAt(latitude - radius), lastRow = rowAt(latitude + radius); y <= lastRow; ++y) {
@@ -118,11 +121,12 @@ private:
         });
         if (look.sunSize <= 0) return;
         constexpr float kHalo = 2.5f;
-        PaintSpot(look.sunDirection, Clamp01(Radians(look.sunSize) * kHalo), [&](Pixel& pixel, Vec2, float squared) {
-            const float radii = std::sqrt(squared) * kHalo;
-            const float halo = 1 - radii / kHalo;
-            Cover(pixel, look.sun, look.sun.a * Lerp(halo * halo, 1, Smooth(1.08f, 0.92f, radii)));
-        });
+        PaintSpot(look.sunDirection, Clamp01(Radians(look.sunSize) * kHalo),
+                  [&](Pixel& pixel, Vec2, float squared) {
+                      const float radii = std::sqrt(squared) * kHalo;
+                      const float halo = 1 - radii / kHalo;
+                      Cover(pixel, look.sun, look.sun.a * Lerp(halo * halo, 1, Smooth(1.08f, 0.92f, radii)));
+                  });
     }
 
     // A mound with big puffs in the middle and small ones at its skirts.
@@ -131,7 +135,8 @@ private:
             const Vec2 spot = chance.InsideUnitCircle();
             const float height = (1 - Length(spot)) * chance.Range(0.6f, 1.2f);
             const Vec3 position = base + Vec3{spot.x * size.x, height * size.y, spot.y * size.x};
-            puffs.push_back({position, size.x * Lerp(0.2f, 0.42f, height) * chance.Range(0.7f, 1.2f), height});
+            puffs.push_back(
+                {position, size.x * Lerp(0.2f, 0.42f, height) * chance.Range(0.7f, 1.2f), height});
         }
     }
 
@@ -166,7 +171,8 @@ private:
                 const float height = (1 - side * side) * chance.Value();
                 const Vec3 offset = along * side + kUp * height * 0.3f;
                 const float radius = Lerp(0.26f, 0.11f, std::abs(side)) * chance.Range(0.8f, 1.2f);
-                puffs.push_back({(base + offset * width) * (1 + height * 0.05f), radius * width, 0.45f + height * 0.6f});
+                puffs.push_back(
+                    {(base + offset * width) * (1 + height * 0.05f), radius * width, 0.45f + height * 0.6f});
             }
         }
     }

@@ -20,11 +20,12 @@ struct SkyLook {
     bool operator==(const SkyLook&) const = default;
 };
 
-// The direction that a point of the panorama shows. u runs round the horizon, from behind through forward; v is
-// linear in the direction's height, which spends the rows where the camera looks most.
+// The direction that a point of the panorama shows. u runs round the horizon, from behind through forward; v
+// is linear in the direction's height, which spends the rows where the camera looks most.
 Vec3 PanoramaDirection(Vec2 uv);
 
-// The gradient, stars, sun and clouds as a panorama, so that a frame pays one texture read a pixel for them all.
+// The gradient, stars, sun and clouds as a panorama, so that a frame pays one texture read a pixel for them
+// all.
 Bitmap PaintSky(const SkyLook& look);
 
 }  // namespace engine

@@ -39,7 +39,8 @@ bool Device::IsSoftware() {
 void Device::BeginFrame() {
     statistics = {};
     if (++frame % kFramesToKeepMesh != 0) return;
-    std::erase_if(meshesByVersion, [&](const auto& entry) { return frame - entry.second.lastFrame > kFramesToKeepMesh; });
+    std::erase_if(meshesByVersion,
+                  [&](const auto& entry) { return frame - entry.second.lastFrame > kFramesToKeepMesh; });
 }
 
 void Device::SetView(const ViewUniforms& view) {
@@ -48,7 +49,8 @@ void Device::SetView(const ViewUniforms& view) {
 }
 
 void Device::Use(const Material& material) {
-    program = &programs.try_emplace({material.GetShader().File(), Program::FeaturesOf(material)}, material).first->second;
+    program = &programs.try_emplace({material.GetShader().File(), Program::FeaturesOf(material)}, material)
+                   .first->second;
     program->Use(material);
     const bool isOpaque = material.GetBlend() == Blend::Opaque;
     Switch(GL_BLEND, !isOpaque);
@@ -63,7 +65,8 @@ void Device::DrawMesh(const Mesh& mesh, int part, const Mat4& localToWorld) {
     if (indices.empty()) return;
     // In a left-handed space the front of a triangle runs clockwise.
     glFrontFace(Mirrors(localToWorld) ? GL_CCW : GL_CW);
-    Draw(Uploaded(mesh), GL_TRIANGLES, indices.data() - mesh.Triangles().data(), indices.size(), localToWorld);
+    Draw(Uploaded(mesh), GL_TRIANGLES, indices.data() - mesh.Triangles().data(), indices.size(),
+         localToWorld);
 }
 
 void Device::Stream(std::span<const StreamVertex> vertices, std::span<const std::uint32_t> indices) {
@@ -111,7 +114,8 @@ Device::Geometry& Device::Uploaded(const Mesh& mesh) {
     return geometry;
 }
 
-void Device::Draw(Geometry& geometry, GLenum mode, size_t firstIndex, size_t indexCount, const Mat4& localToWorld) {
+void Device::Draw(Geometry& geometry, GLenum mode, size_t firstIndex, size_t indexCount,
+                  const Mat4& localToWorld) {
     program->SetLocalToWorld(localToWorld);
     glBindVertexArray(geometry.layout.Get());
     glDrawElements(mode, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,

@@ -62,7 +62,8 @@ private:
     };
 
     Geometry& Uploaded(const Mesh& mesh);
-    void Draw(Geometry& geometry, GLenum mode, size_t firstIndex, size_t indexCount, const Mat4& localToWorld);
+    void Draw(Geometry& geometry, GLenum mode, size_t firstIndex, size_t indexCount,
+              const Mat4& localToWorld);
 
     std::map<std::pair<std::string, unsigned>, Program> programs;
     const Program* program = nullptr;

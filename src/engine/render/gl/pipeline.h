@@ -5,8 +5,8 @@
 
 namespace engine::gl {
 
-// Puts frames together. Each camera draws a picture of its own, which goes through its effects and is then laid
-// into its viewport; the interface comes last. Where a target is a pointer, null is the window.
+// Puts frames together. Each camera draws a picture of its own, which goes through its effects and is then
+// laid into its viewport; the interface comes last. Where a target is a pointer, null is the window.
 class Pipeline {
 public:
     void DrawFrame(const RenderTexture* screen);

@@ -13,16 +13,19 @@ namespace {
 template <class Visit>
 void ForEachFeature(const Material& material, Visit visit) {
     for (const auto& [property, value] : material.GetShader().Defaults()) {
-        if (std::holds_alternative<TextureSlot>(value)) visit(property, material.GetTexture(property) != nullptr);
+        if (std::holds_alternative<TextureSlot>(value))
+            visit(property, material.GetTexture(property) != nullptr);
     }
-    for (const std::string& property : material.GetShader().Switches()) visit(property, material.GetFloat(property) != 0);
+    for (const std::string& property : material.GetShader().Switches())
+        visit(property, material.GetFloat(property) != 0);
 }
 
 // GLSL has no #include of its own.
 std::string ReadSource(const std::string& file) {
     std::string source;
     for (const std::string& line : Split(AssetFiles::ReadText(file), "\n"))
-        source += line.starts_with("#include \"") ? ReadSource("shaders/" + Split(line, "\"")[1]) : line + '\n';
+        source +=
+            line.starts_with("#include \"") ? ReadSource("shaders/" + Split(line, "\"")[1]) : line + '\n';
     return source;
 }
 
@@ -34,7 +37,8 @@ GLuint Link(const std::string& file, const std::string& defines) {
     for (const GLenum kind : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
         const std::string text = fmt::format(
             "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n{}{}{}",
-            kind == GL_VERTEX_SHADER ? "#define VERTEX\n#define varying out\n" : "#define varying in\n", defines, source);
+            kind == GL_VERTEX_SHADER ? "#define VERTEX\n#define varying out\n" : "#define varying in\n",
+            defines, source);
         const char* characters = text.c_str();
         const GLuint stage = glCreateShader(kind);
         glShaderSource(stage, 1, &characters, nullptr);

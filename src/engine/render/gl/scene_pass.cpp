@@ -20,7 +20,8 @@ constexpr float kSmallestSeen = 0.003f;
 
 ViewUniforms ViewOf(const Camera& camera, const Material& sky) {
     const Ref<Light> light = Light::Current();
-    const Quat aim = light ? light->object.Rotation() : Euler(sky.GetFloat("_LightPitch"), sky.GetFloat("_LightYaw"), 0);
+    const Quat aim =
+        light ? light->object.Rotation() : Euler(sky.GetFloat("_LightPitch"), sky.GetFloat("_LightYaw"), 0);
     const Color tint = light ? light->color * light->intensity : Color::White();
     const float fogStart = sky.GetFloat("_FogStart");
     // Without the sky behind it there is nothing to fade into.
@@ -41,9 +42,9 @@ ViewUniforms ViewOf(const Camera& camera, const Material& sky) {
 
 // The sky is always seen in perspective.
 Mat4 DirectionToClip(const Camera& camera) {
-    const Mat4 projection = camera.orthographic
-                                ? glm::perspectiveLH_NO(Radians(camera.fieldOfView), camera.Aspect(), 0.1f, 10.f)
-                                : camera.ProjectionMatrix();
+    const Mat4 projection =
+        camera.orthographic ? glm::perspectiveLH_NO(Radians(camera.fieldOfView), camera.Aspect(), 0.1f, 10.f)
+                            : camera.ProjectionMatrix();
     return projection * glm::mat4_cast(Inverse(camera.object.Rotation()));
 }
 
@@ -99,8 +100,8 @@ void ScenePass::Cull(const Camera& camera, float fogEnd) {
             blended.push_back({Distance(eye, bounds.center), nullptr, renderer});
     }
 
-    // Changing the material costs more than the overdraw that a strict order by distance would save, so materials
-    // take turns by their nearest use. A renderer's later materials may lie over its earlier ones.
+    // Changing the material costs more than the overdraw that a strict order by distance would save, so
+    // materials take turns by their nearest use. A renderer's later materials may lie over its earlier ones.
     std::ranges::stable_sort(opaque, {}, &Entry::distance);
     std::unordered_map<const Material*, size_t> turns;
     for (const Entry& entry : opaque) turns.emplace(entry.item->material, turns.size());
@@ -110,7 +111,8 @@ void ScenePass::Cull(const Camera& camera, float fogEnd) {
     std::ranges::stable_sort(blended, std::greater{}, &Entry::distance);
 }
 
-void ScenePass::DrawEntries(const std::vector<Entry>& entries, const Camera& camera, const Material* replacement) {
+void ScenePass::DrawEntries(const std::vector<Entry>& entries, const Camera& camera,
+                            const Material* replacement) {
     const Material* inUse = nullptr;
     for (const Entry& entry : entries) {
         if (entry.billboards) {
@@ -139,7 +141,7 @@ void ScenePass::DrawBillboards(const BillboardRenderer& renderer, const Camera& 
         const Vec3 across = (right * cosine + up * sine) * billboard.size.x;
         const Vec3 upward = (up * cosine - right * sine) * billboard.size.y;
         const auto first = static_cast<std::uint32_t>(vertices.size());
-        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
             vertices.push_back({billboard.position + across * (corner.x - 0.5f) + upward * (corner.y - 0.5f),
                                 billboard.uv.min + corner * billboard.uv.Size(), billboard.color});
         }
@@ -154,7 +156,7 @@ void ScenePass::DrawDebugLines() {
     std::vector<StreamVertex> vertices;
     std::vector<std::uint32_t> indices;
     for (const DebugLines::Line& line : DebugLines::OfThisFrame()) {
-        for (const Vec3 end : {line.from, line.to}) {
+        for (const Vec3& end : {line.from, line.to}) {
             indices.push_back(static_cast<std::uint32_t>(vertices.size()));
             vertices.push_back({end, {}, line.color});
         }

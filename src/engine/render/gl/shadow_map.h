@@ -8,7 +8,8 @@ class Camera;
 
 namespace engine::gl {
 
-// How far the light gets, in a small patch of the world in front of the camera. Shadows fade out at its border.
+// How far the light gets, in a small patch of the world in front of the camera. Shadows fade out at its
+// border.
 class ShadowMap {
 public:
     // Draws the casters, binds the map to its unit, and tells `view` how to look things up in it.

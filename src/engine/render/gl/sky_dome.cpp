@@ -13,7 +13,8 @@ Mesh MakeGlobe() {
     for (std::uint32_t row = 0; row <= kRows; ++row) {
         for (std::uint32_t column = 0; column <= kColumns; ++column) {
             uvs.emplace_back(static_cast<float>(column) / kColumns, (1 - std::cos(kPi * row / kRows)) / 2);
-            directions.push_back(PanoramaDirection({static_cast<float>(column % kColumns) / kColumns, uvs.back().y}));
+            directions.push_back(
+                PanoramaDirection({static_cast<float>(column % kColumns) / kColumns, uvs.back().y}));
             if (row == kRows || column == kColumns) continue;
             const std::uint32_t here = row * (kColumns + 1) + column;
             const std::uint32_t above = here + kColumns + 1;

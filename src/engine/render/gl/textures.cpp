@@ -16,9 +16,11 @@ void UploadRows(const Bitmap& bitmap, int firstRow, int endRow) {
         strip.assign(&bitmap.At(0, row), &bitmap.At(0, row) + rows * bitmap.Width());
         for (Pixel& pixel : strip) {
             if (pixel.a == 255) continue;
-            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+                *channel = (*channel * pixel.a + 127) / 255;
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, bitmap.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, bitmap.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.data());
     }
 }
 
@@ -26,7 +28,8 @@ void Allocate(int width, int height, const TextureOptions& options) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     const GLint wrap = options.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     const GLint filter = options.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
-    constexpr GLint kMipmapFilters[] = {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR};
+    constexpr GLint kMipmapFilters[] = {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST,
+                                        GL_LINEAR_MIPMAP_LINEAR};
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -50,7 +53,8 @@ Bitmap PaintOrFlag(const std::function<Bitmap()>& paint) {
 
 void Textures::Bind(const Texture& texture) {
     TextureState& state = Prepare(texture);
-    if (std::exchange(state.hasStaleMipmaps, false) && texture.options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (std::exchange(state.hasStaleMipmaps, false) && texture.options.mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Textures::BindAsTarget(const RenderTexture& texture, bool needsDepth) {
@@ -65,7 +69,8 @@ void Textures::BindAsTarget(const RenderTexture& texture, bool needsDepth) {
         constexpr float kNothing[4] = {};
         glClearBufferfv(GL_COLOR, 0, kNothing);
     }
-    if (needsDepth && !state.depth.Exists()) AttachRenderbuffer(state.depth, GL_DEPTH_ATTACHMENT, texture.Size());
+    if (needsDepth && !state.depth.Exists())
+        AttachRenderbuffer(state.depth, GL_DEPTH_ATTACHMENT, texture.Size());
 }
 
 Bitmap Textures::Read(const RenderTexture& texture) {

@@ -1,0 +1,243 @@
+#include "engine/core/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/graphics.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
+#include "engine/render/sky.h"
+#include "support/engine_test.h"
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kSide = 96;
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+MATCHER_P(Shows, color, "") {
+    const Color off = arg.ToColor() - color;
+    *result_listener << fmt::format("is {}, {}, {}, {}", arg.r, arg.g, arg.b, arg.a);
+    return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) < 0.02f;
+}
+
+// A camera 10 units before the origin, on a small screen with a blue background.
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() { Screen::Resize(kSide, kSide); }
+
+    static Asset<Material> Flat(Color color, Blend blend = Blend::Opaque) {
+        const Asset<Material> material = Material::Create("Unlit", blend);
+        material->SetColor("_Color", color);
+        return material;
+    }
+
+    static Ref<MeshRenderer> Cube(Vec3 position, Asset<Material> material, Vec3 scale = Vec3{1}) {
+        const Ref<MeshRenderer> cube =
+            Place(R"({"MeshRenderer": {"mesh": "meshes/cube"}})")->Get<MeshRenderer>();
+        cube->SetMaterial(std::move(material));
+        cube->object.SetLocalPose(position, {}, scale);
+        return cube;
+    }
+
+    Pixel PixelAt(Vec3 point) const {
+        const Vec3 pixel = camera->WorldToScreenPoint(point);
+        return Graphics::Capture().At(FloorToInt(pixel.x), FloorToInt(pixel.y));
+    }
+
+    Ref<Camera> camera =
+        Place(R"({"position": [0, 0, -10], "Camera": {"clearMode": "Color", "backgroundColor": "#0000ff"}})")
+            ->Get<Camera>();
+};
+
+TEST_F(DrawingTest, MergedRenderersFollowEveryChange) {
+    const Asset<Material> red = Flat(kRed);
+    std::vector<Ref<MeshRenderer>> cubes;
+    for (int x = -4; x <= 4; x += 2) cubes.push_back(Cube({x, 2, 0}, red));
+    EXPECT_THAT(PixelAt({2, 2, 0}), Shows(kRed));
+    const int mergedCalls = Graphics::LastFrame().drawCalls;
+    EXPECT_LT(mergedCalls, 5);
+
+    cubes[0]->object.SetPosition({-4, -2, 0});
+    cubes[1]->SetEnabled(false);
+    cubes[2]->OwnMaterial().SetColor("_Color", kGreen);
+    cubes[3]->object.DestroyNow();
+    const std::pair<Vec3, Color> expected[] = {{{-4, 2, 0}, kBlue}, {{-4, -2, 0}, kRed}, {{-2, 2, 0}, kBlue},
+                                               {{0, 2, 0}, kGreen}, {{2, 2, 0}, kBlue},  {{4, 2, 0}, kRed}};
+    for (const auto& [point, color] : expected) EXPECT_THAT(PixelAt(point), Shows(color)) << point.x;
+
+    camera->cullingMask = LayerMask::Of({"Default"});
+    cubes[4]->object.SetLayer(Layers::Named("Preview"));
+    EXPECT_THAT(PixelAt({4, 2, 0}), Shows(kBlue));
+}
+
+TEST_F(DrawingTest, OnlyTheFrontsAreDrawnEvenWhenMirrored) {
+    const Asset<Material> lit = Material::Create("Lit");
+    Cube({-3, 0, 0}, lit, Vec3{2});
+    const Pixel front = PixelAt({-3, 0, -1});
+    const Ref<MeshRenderer> mirrored = Cube({3, 0, 0}, lit, {-2, 2, 2});
+    EXPECT_EQ(PixelAt({3, 0, -1}), front) << "merged";
+    mirrored->object.Translate({0, 0.1f, 0});
+    EXPECT_EQ(PixelAt({3, 0, -1}), front) << "loose";
+
+    Cube({0, 0, -10}, Flat(kRed), Vec3{3});
+    EXPECT_THAT(PixelAt({0, 3, 0}), Shows(kBlue)) << "from inside";
+}
+
+TEST_F(DrawingTest, ALongerLevelTakesNoMoreToDraw) {
+    camera->clearMode = ClearMode::Skybox;
+    const Asset<Material> floor = Material::Create("Lit");
+    std::vector<int> triangles;
+    int z = 0;
+    for (const int length : {200, 2000}) {
+        for (; z < length; z += 2) Cube({0, -2, z}, floor);
+        Graphics::DrawFrame();
+        triangles.push_back(Graphics::LastFrame().triangles);
+    }
+    EXPECT_EQ(triangles[0], triangles[1]);
+}
+
+TEST_F(DrawingTest, ACasterDarkensTheGroundBehindItOnly) {
+    Place(R"({"Light": {}, "rotation": [0, 45, 0]})");
+    Cube({0, 0, 0.5f}, Material::Create("Lit"), {12, 12, 1});
+    const Pixel open = PixelAt({3, 0, 0});
+    const Ref<MeshRenderer> caster = Cube({0, 0, -3}, Flat(kRed));
+    EXPECT_LT(PixelAt({3, 0, 0}).r, open.r - 40);
+    EXPECT_EQ(PixelAt({-3, 0, 0}), open);
+    caster->SetCastsShadows(false);
+    EXPECT_EQ(PixelAt({3, 0, 0}), open);
+}
+
+TEST_F(DrawingTest, BlendedSurfacesAreDrawnFromTheBack) {
+    Cube({0, 0, -2}, Flat(kRed.WithAlpha(0.5f), Blend::Transparent));
+    Cube({0, 0, 0}, Flat(kGreen, Blend::Additive));
+    EXPECT_THAT(PixelAt({}), Shows(Color{0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(DrawingTest, TheOverlayIsClippedGreyedAndPatched) {
+    const Asset<Texture> atlas = Texture::FromBitmap({1, 2, Pixel::From(kRed)}, {TextureWrap::Clamp, false});
+    Overlay::collect.Add(camera.Get(), [&](Overlay& overlay, const Camera*) {
+        overlay.AddRect({atlas, Rect{{0, 0}, {20, 40}}}, {{0, 0}, {40, 40}}, Color::White());
+        overlay.AddRect({.isGrey = true}, {{50, 0}, {60, 10}}, kGreen);
+    });
+    EXPECT_THAT(Graphics::Capture().At(10, 35), Shows(kRed));
+
+    atlas->Patch({1, 1, Pixel::From(kGreen)}, 0, 1);
+    const Bitmap picture = Graphics::Capture();
+    EXPECT_THAT(picture.At(10, 35), Shows(kGreen));
+    EXPECT_THAT(picture.At(10, 5), Shows(kRed));
+    EXPECT_THAT(picture.At(30, 5), Shows(kBlue));
+    EXPECT_THAT(picture.At(55, 5), Shows(Color{0.587f, 0.587f, 0.587f}));
+}
+
+class Tint : public Component, public ImageEffect {
+public:
+    bool ChangesImage() const override { return material->GetFloat("_Strength") > 0; }
+    void OnRenderImage(const Asset<RenderTexture>& source, const Asset<RenderTexture>& destination) override {
+        Graphics::Blit(source, destination, *material);
+    }
+
+    Asset<Material> material = Material::Create("Hidden/Negative");
+};
+
+TEST_F(DrawingTest, EffectsReworkThePictureAndCostNothingWhenIdle) {
+    const Ref<Tint> tint = camera->object.Add<Tint>();
+    tint->material->SetFloat("_Cont", 0.5f);
+    const std::pair<const char*, Color> cases[] = {
+        {"Hidden/Negative", {1, 1, 0}},
+        {"Hidden/Greyscale", {0.114f, 0.114f, 0.114f}},
+        {"Hidden/Sepia", {0.13f, 0.11f, 0.08f}},
+        {"Hidden/Contrast&Brightness", {0.25f, 0.25f, 0.75f}},
+    };
+    for (const auto& [shader, color] : cases) {
+        tint->material->SetShader(Shader::Find(shader));
+        EXPECT_THAT(PixelAt({}), Shows(color)) << shader;
+    }
+
+    const int calls = Graphics::LastFrame().drawCalls;
+    tint->material->SetFloat("_Strength", 0);
+    EXPECT_THAT(PixelAt({}), Shows(kBlue));
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, calls - 1);
+}
+
+TEST_F(DrawingTest, ALaterCameraDrawsOverItsViewportOnly) {
+    Place(
+        R"({"position": [50, 0, -10], "Camera": {"depth": 1, "clearMode": "Depth", "viewportMin": [0.5, 0.5]}})");
+    Cube({50, 0, 0}, Flat(kRed), Vec3{3});
+    for (const EdgeSmoothing mode :
+         {EdgeSmoothing::None, EdgeSmoothing::Filter, EdgeSmoothing::Multisample}) {
+        Graphics::edgeSmoothing = mode;
+        const Bitmap picture = Graphics::Capture(200, 100);
+        EXPECT_THAT(picture.At(150, 75), Shows(kRed));
+        EXPECT_THAT(picture.At(105, 55), Shows(kBlue));
+        EXPECT_THAT(picture.At(100, 48), Shows(kBlue));
+    }
+    EXPECT_EQ(Screen::Width(), kSide);
+}
+
+TEST_F(DrawingTest, ACameraRendersToATextureThatSurvivesAsAPng) {
+    Cube({0, 3, 0}, Flat(kRed), Vec3{2});
+    camera->SetEnabled(false);
+    camera->backgroundColor = kGreen.WithAlpha(0.5f);
+    const std::filesystem::path file = DataFolder() / "cards/card.png";
+    ASSERT_TRUE(Graphics::Capture(*camera, 60, 40).WritePng(file));
+    const Bitmap card = Bitmap::Read(file);
+    EXPECT_EQ(Bitmap::ReadSize(file), Vec2(60, 40));
+    EXPECT_THAT(card.At(30, 30), Shows(kRed));
+    EXPECT_THAT(card.At(30, 10), Shows(kGreen.WithAlpha(0.5f)));
+    EXPECT_FALSE(card.WritePng("/dev/full"));
+
+    camera->targetTexture = RenderTexture::Create(60, 40);
+    camera->RenderWithShader(Shader::Find("Silhouette"));
+    EXPECT_THAT(camera->targetTexture->ReadPixels().At(30, 30), Shows(Color{0, 0, 0, 0.4f}));
+}
+
+TEST_F(DrawingTest, TheSkyChangesWithItsMaterial) {
+    camera->clearMode = ClearMode::Skybox;
+    const Pixel day = PixelAt({0, 5, 0});
+    Sky::Set(Assets::Load<Material>("materials/sky/night"));
+    EXPECT_LT(PixelAt({0, 5, 0}).g, day.g / 2);
+}
+
+TEST_F(DrawingTest, DebugLinesLastOneFrame) {
+    const Bitmap empty = Graphics::Capture();
+    DebugLines::AddWireBox({{}, Vec3{4}}, kRed);
+    EXPECT_NE(Graphics::Capture().Pixels(), empty.Pixels());
+    RunFrames();
+    EXPECT_EQ(Graphics::Capture().Pixels(), empty.Pixels());
+}
+
+TEST_F(DrawingTest, RaysAndScreenPointsAgreeAndNarrowScreensKeepTheirWidth) {
+    camera->object.SetEulerAngles({20, 10, 0});
+    const Vec3 point{2, -3, 1};
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Ray ray = camera->ScreenPointToRay(camera->WorldToScreenPoint(point));
+        EXPECT_THAT(ray.PointAt(Distance(ray.origin, point)), IsNear(point, 1e-3f));
+
+        Screen::Resize(540, 960);
+        const float x = camera->WorldToScreenPoint(point).x;
+        Screen::Resize(540, 1260);
+        EXPECT_NEAR(camera->WorldToScreenPoint(point).x, x, 0.01f);
+    }
+}
+
+TEST_F(DrawingTest, BrokenMaterialsSayWhere) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"shader": "Shiny"})", "shader"},
+        {R"({"properties": {"_Colour": "#ffffff"}})", "properties._Colour"},
+        {R"({"properties": {"_MainTex": "textures/none"}})", "properties._MainTex"},
+        {R"({"base": "broken"})", "base"},
+    };
+    for (const auto& [text, place] : cases) {
+        WriteAsset("broken.json", text);
+        EXPECT_THAT(ErrorOf([] { Material::Load("broken"); }),
+                    HasSubstr(std::string{"broken.json: "} + place));
+    }
+}
+
+}  // namespace
+}  // namespace test
