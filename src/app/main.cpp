@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/display/display.h"
+#include "engine/render/graphics.h"
 #include "engine/runtime/frame_pacer.h"
 #include "engine/scene/scenes.h"
 
@@ -29,7 +30,7 @@ void Play(const app::Options& options) {
         if (status.isClosed) break;
         game.loop.SetPaused(!status.hasFocus);
         if (game.loop.IsPaused()) continue;
-        game.loop.RunFrame(pacer.BeginFrame());
+        game.loop.RunFrame(pacer.BeginFrame(), Graphics::DrawFrame);
         pacer.Present();
     }
 }

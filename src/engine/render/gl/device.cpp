@@ -49,7 +49,7 @@ void Device::SetView(const ViewUniforms& view) {
 }
 
 void Device::Use(const Material& material) {
-    program = &programs.try_emplace({material.GetShader().File(), Program::FeaturesOf(material)}, material)
+    program = &programs.try_emplace({material.GetShader().Name(), Program::FeaturesOf(material)}, material)
                    .first->second;
     program->Use(material);
     const bool isOpaque = material.GetBlend() == Blend::Opaque;
