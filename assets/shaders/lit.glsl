@@ -33,14 +33,12 @@ void main() {
 uniform highp sampler2DShadow shadowMap;
 
 float Sunlight() {
-    float spread = fogAndShadow.w * 0.5;
-    float open = texture(shadowMap, shadowPoint + vec3(spread, spread, 0.0)) +
-                 texture(shadowMap, shadowPoint + vec3(-spread, spread, 0.0)) +
-                 texture(shadowMap, shadowPoint + vec3(spread, -spread, 0.0)) +
-                 texture(shadowMap, shadowPoint + vec3(-spread, -spread, 0.0));
+    // Two filtered looks, half a texel to either side: a software renderer pays dearly for each.
+    vec3 spread = vec3(0.45, 0.3, 0.0) * fogAndShadow.w;
+    float open = texture(shadowMap, shadowPoint + spread) + texture(shadowMap, shadowPoint - spread);
     vec3 offCenter = abs(shadowPoint - 0.5);
     float inside = clamp((0.5 - max(max(offCenter.x, offCenter.y), offCenter.z)) * 10.0, 0.0, 1.0);
-    return 1.0 - (1.0 - open * 0.25) * inside * toLight.w;
+    return 1.0 - (1.0 - open * 0.5) * inside * toLight.w;
 }
 
 void main() {

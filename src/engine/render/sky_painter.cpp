@@ -92,7 +92,7 @@ private:
     }
 
     Color GradientAt(float height) const {
-        if (height < 0) return Lerp(look.horizon, look.sea, Smooth(0, 0.4f, -height));
+        if (height < 0) return Lerp(look.horizon, look.sea, Smooth(0, 0.45f, -height));
         const Color low = Lerp(look.horizon, look.middle, 1 - std::exp(-height * 9));
         return Lerp(low, look.zenith, Smooth(0.05f, 0.6f, height));
     }
@@ -136,23 +136,23 @@ private:
             const float height = (1 - Length(spot)) * chance.Range(0.6f, 1.2f);
             const Vec3 position = base + Vec3{spot.x * size.x, height * size.y, spot.y * size.x};
             puffs.push_back(
-                {position, size.x * Lerp(0.2f, 0.42f, height) * chance.Range(0.7f, 1.2f), height});
+                {position, size.x * Lerp(0.25f, 0.42f, height) * chance.Range(0.7f, 1.2f), height});
         }
     }
 
     void HeapSea(std::vector<Puff>& puffs) const {
         RandomStream chance{11};
-        for (float distance = 0.25f; distance < kSeaRadius;) {
+        for (float distance = 0.2f; distance < kSeaRadius;) {
             // Far clouds are bigger than near ones, or they would be too small to make out.
-            const float size = 0.17f + distance * 0.065f;
-            const int count = CeilToInt(2 * kPi * distance / (size * 2.1f));
+            const float size = 0.27f + distance * 0.05f;
+            const int count = CeilToInt(2 * kPi * distance / (size * 1.9f));
             for (int cloud = 0; cloud < count; ++cloud) {
                 const float bearing = (cloud + chance.Value()) * 360 / count;
                 const float reach = distance + size * chance.Range(-1, 1);
                 const float width = size * chance.Range(0.7f, 1.45f);
-                HeapCloud(puffs, chance, Around(bearing, reach, -1.1f), {width, width * 0.6f}, 17);
+                HeapCloud(puffs, chance, Around(bearing, reach, -1.1f), {width, width * 0.42f}, 22);
             }
-            distance += size * (1.7f + distance * 0.14f);
+            distance += size * (1.45f + distance * 0.17f);
         }
     }
 
@@ -184,11 +184,12 @@ private:
         const Color air = GradientAt(std::max(direction.y, 0.f));
         const float sunward = Smooth(0.75f, 1, Dot(direction, look.sunDirection)) * look.glow.a;
         const Color light = Lerp(Lerp(look.cloudLight, air, haze * 0.6f), look.glow, sunward * 0.5f);
-        const Color shade = Lerp(look.cloudShade, air, haze);
-        const Vec2 toLight{Dot(Normalized(Cross(kUp, direction)), look.sunDirection) * 0.2f, 0.42f};
+        // The skirts sink into the colour of the depths.
+        const Color shade = Lerp(Lerp(look.sea, look.cloudShade, 0.5f + puff.height * 2), air, haze);
+        const Vec2 toLight{Dot(Normalized(Cross(kUp, direction)), look.sunDirection) * 0.15f, 0.36f};
         // Seen from above a cloud has no crisp outline.
         const float softness = Lerp(0.4f, 0.75f, -direction.y);
-        const float baseLight = 0.2f + puff.height * 0.6f;
+        const float baseLight = 0.1f + puff.height * 0.75f;
         PaintSpot(direction, puff.radius / distance, [&](Pixel& pixel, Vec2 place, float squared) {
             // The underside melts into the puffs behind, so that only the crests show.
             const float alpha = Smooth(1, 1 - softness, squared) * Smooth(-1.1f, 0.3f, place.y);

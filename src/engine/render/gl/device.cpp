@@ -30,9 +30,9 @@ void Switch(GLenum capability, bool isOn) {
 
 }  // namespace
 
-bool Device::IsSoftware() {
+Device::Device() {
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+    isSoftware = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
                                [&](const char* name) { return renderer.find(name) != renderer.npos; });
 }
 

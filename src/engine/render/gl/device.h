@@ -37,8 +37,10 @@ class Device {
 public:
     Graphics::Statistics statistics;
 
+    Device();
+
     // Whether the processor does the drawing.
-    static bool IsSoftware();
+    bool IsSoftware() const { return isSoftware; }
 
     // Also frees the buffers of meshes that haven't been drawn for a while.
     void BeginFrame();
@@ -65,6 +67,7 @@ private:
     void Draw(Geometry& geometry, GLenum mode, size_t firstIndex, size_t indexCount,
               const Mat4& localToWorld);
 
+    bool isSoftware;
     std::map<std::pair<std::string, unsigned>, Program> programs;
     const Program* program = nullptr;
     std::unordered_map<std::uint64_t, Geometry> meshesByVersion;

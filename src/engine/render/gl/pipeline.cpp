@@ -73,7 +73,7 @@ void Pipeline::Blit(const Asset<Texture>& source, const RenderTexture& destinati
 EdgeSmoothing Pipeline::SmoothingFor(const Camera& camera) const {
     if (camera.targetTexture && !camera.targetTexture->antiAliasing) return EdgeSmoothing::None;
     if (Graphics::edgeSmoothing != EdgeSmoothing::Automatic) return Graphics::edgeSmoothing;
-    return isSoftware ? EdgeSmoothing::Filter : EdgeSmoothing::Multisample;
+    return device.IsSoftware() ? EdgeSmoothing::Filter : EdgeSmoothing::Multisample;
 }
 
 void Pipeline::DrawCamera(const Camera& camera, const RenderTexture* target, const Material* replacement) {

@@ -32,7 +32,6 @@ private:
     void Fill(const Asset<Texture>& source, Material& material, bool blends);
     void DrawOverlay(const Camera* camera, const RenderTexture* target);
 
-    bool isSoftware = Device::IsSoftware();
     Device device;
     ScenePass scenePass{device};
     MultisampleTarget multisampled;

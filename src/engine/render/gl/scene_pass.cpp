@@ -17,6 +17,7 @@ namespace {
 
 // What is smaller than this share of its distance covers about two pixels, and is left out.
 constexpr float kSmallestSeen = 0.003f;
+constexpr float kFar = 20;
 
 ViewUniforms ViewOf(const Camera& camera, const Material& sky) {
     const Ref<Light> light = Light::Current();
@@ -50,6 +51,11 @@ Mat4 DirectionToClip(const Camera& camera) {
 
 }  // namespace
 
+bool ScenePass::Entry::IsFar() const {
+    // Later parts go with the far ones, to be sure of following the parts that they may lie over.
+    return distance > kFar || item->part > 0;
+}
+
 void ScenePass::Prepare(const Camera& camera, const Material* replacement) {
     const Asset<Material> sky = Sky::Current();
     view = ViewOf(camera, *sky);
@@ -68,7 +74,12 @@ void ScenePass::Draw(const Camera& camera, const Material* replacement) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     device.SetView(view);
-    DrawEntries(opaque, camera, replacement);
+    const auto firstFar = std::ranges::find_if(opaque, &Entry::IsFar);
+    DrawEntries({opaque.begin(), firstFar}, camera, replacement);
+    // Near things have most of the pixels and far ones most of the vertices. A software renderer can shade the
+    // former on its other threads while this one works through the latter.
+    if (device.IsSoftware()) glFlush();
+    DrawEntries({firstFar, opaque.end()}, camera, replacement);
     if (hasSky) skyDome.Draw(device, *Sky::Current(), DirectionToClip(camera));
     DrawEntries(blended, camera, nullptr);
     DrawDebugLines();
@@ -106,12 +117,12 @@ void ScenePass::Cull(const Camera& camera, float fogEnd) {
     std::unordered_map<const Material*, size_t> turns;
     for (const Entry& entry : opaque) turns.emplace(entry.item->material, turns.size());
     std::ranges::stable_sort(opaque, {}, [&](const Entry& entry) {
-        return std::pair{entry.item->part, turns[entry.item->material]};
+        return std::tuple{entry.IsFar(), entry.item->part, turns[entry.item->material]};
     });
     std::ranges::stable_sort(blended, std::greater{}, &Entry::distance);
 }
 
-void ScenePass::DrawEntries(const std::vector<Entry>& entries, const Camera& camera,
+void ScenePass::DrawEntries(std::span<const Entry> entries, const Camera& camera,
                             const Material* replacement) {
     const Material* inUse = nullptr;
     for (const Entry& entry : entries) {

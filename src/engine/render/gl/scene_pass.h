@@ -26,10 +26,12 @@ private:
         float distance;
         const DrawItem* item;
         const BillboardRenderer* billboards;
+
+        bool IsFar() const;
     };
 
     void Cull(const Camera& camera, float fogEnd);
-    void DrawEntries(const std::vector<Entry>& entries, const Camera& camera, const Material* replacement);
+    void DrawEntries(std::span<const Entry> entries, const Camera& camera, const Material* replacement);
     void DrawBillboards(const BillboardRenderer& renderer, const Camera& camera);
     void DrawDebugLines();
 

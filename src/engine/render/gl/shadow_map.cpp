@@ -9,11 +9,11 @@
 namespace engine::gl {
 namespace {
 
-constexpr int kResolution = 512;
-constexpr float kRadius = 14;
+constexpr int kResolution = 640;
+constexpr float kRadius = 13;
 constexpr float kTexel = 2 * kRadius / kResolution;
 // How far the patch's middle lies in front of the camera, and how far the patch reaches along the light.
-constexpr float kLead = 11;
+constexpr float kLead = 12;
 constexpr float kReach = 40;
 
 Mat4 WorldToLightClip(const Camera& camera, Vec3 toLight) {
