@@ -5,6 +5,8 @@
 namespace engine {
 namespace {
 
+constexpr size_t kMostBases = 16;
+
 void ReadValue(TextureSlot& slot, const Json& json) {
     if (!json.IsObject()) {
         slot.texture = ReadAs<Asset<Texture>>(json);
@@ -19,13 +21,14 @@ void ReadValue(TextureSlot& slot, const Json& json) {
 }  // namespace
 
 Asset<Material> Material::Load(const std::string& path) {
-    const Json file = AssetFiles::ReadJson(path + ".json");
-    file.AllowOnly({"shader", "base", "blend", "doubleSided", "properties"});
-    const std::optional<Json> base = file.Find("base");
-    if (base && base->Text() == path) base->Fail("a material can't be its own base");
-    const auto material = base ? std::make_shared<Material>(*Assets::Load<Material>(base->Text()))
-                               : std::make_shared<Material>(Assets::Load<Shader>("Lit"));
-    material->Read(file);
+    std::vector<Json> files{AssetFiles::ReadJson(path + ".json")};
+    while (const std::optional<Json> base = files.back().Find("base")) {
+        if (files.size() > kMostBases) base->Fail("the material is based on itself");
+        if (!AssetFiles::Find(base->Text() + ".json")) base->Fail("there is no such material");
+        files.push_back(AssetFiles::ReadJson(base->Text() + ".json"));
+    }
+    const Asset<Material> material = Create("Lit");
+    for (auto file = files.rbegin(); file != files.rend(); ++file) material->Read(*file);
     return material;
 }
 
@@ -71,6 +74,7 @@ Vec2 Material::GetTextureScale(std::string_view name) const {
 }
 
 void Material::Read(const Json& file) {
+    file.AllowOnly({"shader", "base", "blend", "doubleSided", "properties"});
     if (const auto name = file.Find("shader")) {
         if (name->IsNull()) name->Fail("a material needs a shader");
         if (!file.Find("base")) properties.clear();

@@ -33,7 +33,7 @@ void Switch(GLenum capability, bool isOn) {
 Device::Device() {
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     isSoftware = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                               [&](const char* name) { return renderer.find(name) != renderer.npos; });
+                                     [&](const char* name) { return renderer.find(name) != renderer.npos; });
 }
 
 void Device::BeginFrame() {

@@ -58,6 +58,7 @@ bool ScenePass::Entry::IsFar() const {
 
 void ScenePass::Prepare(const Camera& camera, const Material* replacement) {
     const Asset<Material> sky = Sky::Current();
+    if (camera.clearMode == ClearMode::Skybox) skyDome.Prepare(*sky);
     view = ViewOf(camera, *sky);
     Cull(camera, view.fogAndShadow.y > 0 ? sky->GetFloat("_FogEnd") : std::numeric_limits<float>::infinity());
     if (replacement) blended.clear();
@@ -76,11 +77,11 @@ void ScenePass::Draw(const Camera& camera, const Material* replacement) {
     device.SetView(view);
     const auto firstFar = std::ranges::find_if(opaque, &Entry::IsFar);
     DrawEntries({opaque.begin(), firstFar}, camera, replacement);
-    // Near things have most of the pixels and far ones most of the vertices. A software renderer can shade the
-    // former on its other threads while this one works through the latter.
+    // Near things have most of the pixels and far ones most of the vertices. A software renderer can shade
+    // the former on its other threads while this one works through the latter.
     if (device.IsSoftware()) glFlush();
     DrawEntries({firstFar, opaque.end()}, camera, replacement);
-    if (hasSky) skyDome.Draw(device, *Sky::Current(), DirectionToClip(camera));
+    if (hasSky) skyDome.Draw(device, DirectionToClip(camera));
     DrawEntries(blended, camera, nullptr);
     DrawDebugLines();
     glDisable(GL_DEPTH_TEST);

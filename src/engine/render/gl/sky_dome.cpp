@@ -1,5 +1,7 @@
 #include "engine/render/gl/sky_dome.h"
 
+#include <future>
+
 namespace engine::gl {
 namespace {
 
@@ -28,12 +30,16 @@ Mesh MakeGlobe() {
 
 SkyDome::SkyDome() : globe(MakeGlobe()) {}
 
-void SkyDome::Draw(Device& device, const Material& skybox, const Mat4& directionToClip) {
-    if (const SkyLook look = SkyLook::Of(skybox); look != paintedLook) {
-        paintedLook = look;
-        material->SetMainTexture(
-            Texture::FromPainter("sky", {}, [look] { return PaintSky(look); }, {TextureWrap::Clamp, false}));
-    }
+void SkyDome::Prepare(const Material& skybox) {
+    const SkyLook look = SkyLook::Of(skybox);
+    if (std::exchange(paintedLook, look) == look) return;
+    const auto painting =
+        std::make_shared<std::future<Bitmap>>(std::async(std::launch::async, PaintSky, look));
+    material->SetMainTexture(
+        Texture::FromPainter("sky", {}, [painting] { return painting->get(); }, {TextureWrap::Clamp, false}));
+}
+
+void SkyDome::Draw(Device& device, const Mat4& directionToClip) {
     device.Use(*material);
     glDepthMask(GL_FALSE);
     device.DrawMesh(globe, 0, directionToClip);

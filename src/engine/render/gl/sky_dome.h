@@ -12,8 +12,9 @@ class SkyDome {
 public:
     SkyDome();
 
-    // The panorama is painted again only when the sky's look has changed.
-    void Draw(Device& device, const Material& skybox, const Mat4& directionToClip);
+    // When the sky's look has changed, starts painting it on another thread. Draw waits for the result.
+    void Prepare(const Material& skybox);
+    void Draw(Device& device, const Mat4& directionToClip);
 
 private:
     Mesh globe;
