@@ -16,6 +16,9 @@
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_components.h"
+#include "engine/ui/widget.h"
 
 namespace engine {
 
@@ -23,6 +26,7 @@ FrameLoop::FrameLoop() {
     RegisterPhysicsComponents();
     RegisterRenderComponents();
     RegisterAudioComponents();
+    RegisterUiComponents();
 }
 
 FrameLoop::~FrameLoop() {
@@ -41,6 +45,7 @@ void FrameLoop::RunFrame(double elapsedSeconds, const Callback& draw) {
     Scenes::RunRequestedLoads();
     MainThread::RunPosted();
     InputFeed::BeginFrame();
+    EventSystem::Dispatch();
 
     world.RunStarts();
     while (Time::NextFixedStep()) {
@@ -57,6 +62,7 @@ void FrameLoop::RunFrame(double elapsedSeconds, const Callback& draw) {
     Timers::RunDue();
     Tweens::Advance();
     world.RunLateUpdates();
+    Widget::ArrangeAll();
 
     if (draw) draw();
     Routines::Resume(Routines::Phase::EndOfFrame);
@@ -68,7 +74,10 @@ void FrameLoop::RunFrame(double elapsedSeconds, const Callback& draw) {
 void FrameLoop::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
     AudioOutput::SetSuspended(paused);
-    if (paused) InputFeed::ReleaseAll();
+    if (paused) {
+        InputFeed::ReleaseAll();
+        EventSystem::CancelPress();
+    }
     World::Current().NotifyPause(paused);
     Faults::Guard(Entity::Process(), [&] { Application::pauseChanged(paused); });
     if (paused) Preferences::Flush();

@@ -1,0 +1,117 @@
+#include "engine/ui/atlas.h"
+
+#include <map>
+#include <tuple>
+
+#include "engine/core/immortal.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 2048;
+// A larger picture gets a texture of its own.
+constexpr int kLargestPacked = 512;
+constexpr int kMostLoosePixels = 16 << 20;
+constexpr float kLargestSprite = 2048;
+constexpr int kShelfStep = 8;
+// Glyph sizes are told apart to a quarter of a pixel.
+constexpr float kSizeSteps = 4;
+constexpr TextureOptions kOptions{TextureWrap::Clamp, false};
+
+struct Shelf {
+    int bottom = 0;
+    int used = kPageSide;
+};
+
+struct Store {
+    Asset<Texture> page;
+    std::map<int, Shelf> openShelves;  // by height
+    int top = 0;
+    int loosePixels = 0;
+    std::map<std::pair<std::string, int>, AtlasEntry> sprites;
+    std::map<std::tuple<char32_t, FontWeight, int, int>, AtlasEntry> glyphs;
+};
+
+Immortal<Store> store;
+
+// Repeats the edge pixels all round, so that filtering doesn't reach a neighbour.
+Bitmap WithRim(const Bitmap& picture) {
+    Bitmap rimmed{picture.Width() + 2, picture.Height() + 2};
+    for (int y = 0; y < rimmed.Height(); ++y) {
+        const int row = std::clamp(y - 1, 0, picture.Height() - 1);
+        for (int x = 0; x < rimmed.Width(); ++x)
+            rimmed.At(x, y) = picture.At(std::clamp(x - 1, 0, picture.Width() - 1), row);
+    }
+    return rimmed;
+}
+
+// What was already added to this frame's overlay keeps its old texture alive.
+void StartAfresh() {
+    *store = {};
+}
+
+AtlasEntry Add(Bitmap picture) {
+    const Vec2 size{picture.Width(), picture.Height()};
+    if (std::max(size.x, size.y) > kLargestPacked) {
+        if (store->loosePixels > kMostLoosePixels) StartAfresh();
+        store->loosePixels += picture.Width() * picture.Height();
+        return {Texture::FromBitmap(std::move(picture), kOptions), {{}, size}, {}};
+    }
+
+    const Bitmap rimmed = WithRim(picture);
+    const int height = (rimmed.Height() + kShelfStep - 1) / kShelfStep * kShelfStep;
+    if (store->openShelves[height].used + rimmed.Width() > kPageSide) {
+        if (store->top + height > kPageSide) StartAfresh();
+        store->openShelves[height] = {store->top, 0};
+        store->top += height;
+    }
+    if (!store->page) store->page = Texture::FromBitmap({kPageSide, kPageSide}, kOptions);
+    Shelf& shelf = store->openShelves[height];
+    store->page->Patch(rimmed, shelf.used, shelf.bottom);
+    const Vec2 corner{shelf.used + 1, shelf.bottom + 1};
+    shelf.used += rimmed.Width();
+    return {store->page, {corner, corner + size}, {}};
+}
+
+// White, with a clear pixel all round.
+Bitmap ToBitmap(const GlyphImage& glyph) {
+    Bitmap bitmap{glyph.size.x + 2, glyph.size.y + 2, {255, 255, 255, 0}};
+    for (int row = 0; row < glyph.size.y; ++row) {
+        for (int x = 0; x < glyph.size.x; ++x)
+            bitmap.At(x + 1, glyph.size.y - row).a = glyph.coverage[row * glyph.size.x + x];
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+Rect AtlasEntry::Uv(const Rect& area) const {
+    return {(pixels.min + area.min) / texture->Size(), (pixels.min + area.max) / texture->Size()};
+}
+
+const AtlasEntry& Atlas::OfSprite(const Sprite& sprite, float pixelsPerUnit) {
+    const float scale = std::min(pixelsPerUnit, kLargestSprite / std::max(sprite.size.x, sprite.size.y));
+    const int width = std::max(RoundToInt(sprite.size.x * scale), 1);
+    const std::pair key{sprite.file, width};
+    if (const auto found = store->sprites.find(key); found != store->sprites.end()) return found->second;
+
+    AtlasEntry entry = Add(Bitmap::Read(sprite.file, width / sprite.size.x));
+    // The height was rounded up, which may have left a bottom row that is all but empty.
+    const float height = std::max(std::round(sprite.size.y * width / sprite.size.x), 1.f);
+    entry.pixels.min.y = std::max(entry.pixels.min.y, entry.pixels.max.y - height);
+    return store->sprites[key] = std::move(entry);
+}
+
+const AtlasEntry& Atlas::OfGlyph(char32_t character, FontWeight weight, float pixelsPerEm, float outline) {
+    const int size = std::max(RoundToInt(pixelsPerEm * kSizeSteps), 1);
+    const int growth = RoundToInt(outline * kSizeSteps);
+    const std::tuple key{character, weight, size, growth};
+    if (const auto found = store->glyphs.find(key); found != store->glyphs.end()) return found->second;
+
+    const GlyphImage glyph = Font::Rasterize(character, weight, size / kSizeSteps, growth / kSizeSteps);
+    AtlasEntry entry = Add(ToBitmap(glyph));
+    entry.offset = glyph.offset - 1;
+    return store->glyphs[key] = std::move(entry);
+}
+
+}  // namespace engine
