@@ -26,19 +26,21 @@ void main() {
     float facing = dot(worldNormal, toLight.xyz);
     lighting = vec4(mix(ambientBelow.rgb, ambientAbove.rgb, worldNormal.y * 0.5 + 0.5) + _Emission.rgb, facing);
     // Looking up from a little above the surface keeps it from shading itself; more so where the light grazes it.
-    float lift = fogAndShadow.z * (0.4 + 1.7 * sqrt(max(1.0 - facing * facing, 0.0)));
+    float lift = fogAndShadow.z * (0.4 + 2.1 * sqrt(max(1.0 - facing * facing, 0.0)));
     shadowPoint = (worldToShadow * vec4(world + worldNormal * lift, 1.0)).xyz;
 }
 #else
 uniform highp sampler2DShadow shadowMap;
 
 float Sunlight() {
-    // Two filtered looks, half a texel to either side: a software renderer pays dearly for each.
-    vec3 spread = vec3(0.45, 0.3, 0.0) * fogAndShadow.w;
-    float open = texture(shadowMap, shadowPoint + spread) + texture(shadowMap, shadowPoint - spread);
+    // Four filtered looks in a tilted square; with fewer, the texels show as saw teeth.
+    vec3 a = vec3(0.85, 0.35, 0.0) * fogAndShadow.w;
+    vec3 b = vec3(-a.y, a.x, 0.0);
+    float open = texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
+                 texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b);
     vec3 offCenter = abs(shadowPoint - 0.5);
     float inside = clamp((0.5 - max(max(offCenter.x, offCenter.y), offCenter.z)) * 10.0, 0.0, 1.0);
-    return 1.0 - (1.0 - open * 0.5) * inside * toLight.w;
+    return 1.0 - (1.0 - open * 0.25) * inside * toLight.w;
 }
 
 void main() {
