@@ -1,6 +1,8 @@
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/overlay.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
@@ -217,6 +219,18 @@ TEST_F(UiTest, FilledImagesCoverTheirShareInOneDrawCall) {
             EXPECT_EQ(overlay.Batches().size(), 1u);
         }
     }
+}
+
+TEST_F(UiTest, ACameraDrawsItsMaskedCanvasIntoItsTextureAlone) {
+    Show(R"({"name": "Card", "Camera": {"enabled": false, "clearMode": "Color", "backgroundColor": "#0000ff"},
+        "children": [{"Canvas": {"camera": "Card", "referenceSize": [990, 612]}, "children": [
+            {"LayoutRect": {"anchor": "stretchLeft", "size": [100, 0]}, "RectMask": {},
+             "children": [{"LayoutRect": {"size": 2000}, "Image": {"color": "#ff0000"}, "Text": {"text": "1"}}]}]}]})");
+    const Bitmap card = Graphics::Capture(The<Camera>("Card"), 495, 306);
+    EXPECT_EQ(card.At(49, 10), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(card.At(50, 10), (Pixel{0, 0, 255, 255}));
+    EXPECT_THAT(VisibleTexts(), IsEmpty());
+    EXPECT_FALSE(EventSystem::IsOverInterface({10, 10}));
 }
 
 TEST_F(UiTest, AnAnimatorRunsItsStatesAndCuesWhileTheGameIsPaused) {

@@ -14,7 +14,7 @@ constexpr int kLargestPacked = 512;
 constexpr int kMostLoosePixels = 16 << 20;
 constexpr float kLargestSprite = 2048;
 constexpr int kShelfStep = 8;
-// Glyph sizes are told apart to a quarter of a pixel.
+// Glyph sizes and positions are told apart to a quarter of a pixel.
 constexpr float kSizeSteps = 4;
 constexpr TextureOptions kOptions{TextureWrap::Clamp, false};
 
@@ -29,7 +29,7 @@ struct Store {
     int top = 0;
     int loosePixels = 0;
     std::map<std::pair<std::string, int>, AtlasEntry> sprites;
-    std::map<std::tuple<char32_t, FontWeight, int, int>, AtlasEntry> glyphs;
+    std::map<std::tuple<char32_t, FontWeight, int, int, int>, AtlasEntry> glyphs;
 };
 
 Immortal<Store> store;
@@ -102,13 +102,16 @@ const AtlasEntry& Atlas::OfSprite(const Sprite& sprite, float pixelsPerUnit) {
     return store->sprites[key] = std::move(entry);
 }
 
-const AtlasEntry& Atlas::OfGlyph(char32_t character, FontWeight weight, float pixelsPerEm, float outline) {
+const AtlasEntry& Atlas::OfGlyph(char32_t character, FontWeight weight, float pixelsPerEm, float outline,
+                                 float nudge) {
     const int size = std::max(RoundToInt(pixelsPerEm * kSizeSteps), 1);
     const int growth = RoundToInt(outline * kSizeSteps);
-    const std::tuple key{character, weight, size, growth};
+    const int phase = RoundToInt(nudge * kSizeSteps);
+    const std::tuple key{character, weight, size, growth, phase};
     if (const auto found = store->glyphs.find(key); found != store->glyphs.end()) return found->second;
 
-    const GlyphImage glyph = Font::Rasterize(character, weight, size / kSizeSteps, growth / kSizeSteps);
+    const GlyphImage glyph =
+        Font::Rasterize(character, weight, size / kSizeSteps, growth / kSizeSteps, phase / kSizeSteps);
     AtlasEntry entry = Add(ToBitmap(glyph));
     entry.offset = glyph.offset - 1;
     return store->glyphs[key] = std::move(entry);

@@ -22,7 +22,8 @@ struct AtlasEntry {
 class Atlas {
 public:
     static const AtlasEntry& OfSprite(const Sprite& sprite, float pixelsPerUnit);
-    static const AtlasEntry& OfGlyph(char32_t character, FontWeight weight, float pixelsPerEm, float outline);
+    static const AtlasEntry& OfGlyph(char32_t character, FontWeight weight, float pixelsPerEm, float outline,
+                                     float nudge);
 };
 
 }  // namespace engine

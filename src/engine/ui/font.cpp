@@ -64,7 +64,7 @@ struct Fonts {
     Library library;
     FT_Face chinese = library.Open("WenQuanYi Micro Hei");
     Typeface bold{library.Open("Quicksand:bold"), chinese, 0.03f, {}};
-    Typeface medium{library.Open("Quicksand:medium"), chinese, 0.006f, {}};
+    Typeface medium{library.Open("Quicksand Medium"), chinese, 0.006f, {}};
 
     Typeface& Of(FontWeight weight) { return weight == FontWeight::Bold ? bold : medium; }
 };
@@ -99,7 +99,8 @@ float Font::Advance(char32_t character, FontWeight weight) {
     return entry->second;
 }
 
-GlyphImage Font::Rasterize(char32_t character, FontWeight weight, float pixelsPerEm, float outline) {
+GlyphImage Font::Rasterize(char32_t character, FontWeight weight, float pixelsPerEm, float outline,
+                           float nudge) {
     const Typeface& typeface = Loaded().Of(weight);
     const FT_Face face = typeface.FaceOf(character);
     if (FT_Set_Char_Size(face, 0, Fixed(pixelsPerEm), 72, 72) != 0 ||
@@ -108,6 +109,8 @@ GlyphImage Font::Rasterize(char32_t character, FontWeight weight, float pixelsPe
     }
     if (face == typeface.fallback)
         FT_Outline_Embolden(&face->glyph->outline, Fixed(typeface.fallbackEmboldening * pixelsPerEm));
+
+    FT_Outline_Translate(&face->glyph->outline, Fixed(nudge), 0);
 
     FT_Glyph glyph = nullptr;
     if (FT_Get_Glyph(face->glyph, &glyph) != 0) return {};

@@ -25,8 +25,9 @@ public:
     static constexpr float kBaselineDrop = 0.35f;
 
     static float Advance(char32_t character, FontWeight weight);
-    // `outline` grows the shape by that many pixels all round.
-    static GlyphImage Rasterize(char32_t character, FontWeight weight, float pixelsPerEm, float outline);
+    // `outline` grows the shape by that many pixels all round, and `nudge` moves it right by part of one.
+    static GlyphImage Rasterize(char32_t character, FontWeight weight, float pixelsPerEm, float outline,
+                                float nudge);
 };
 
 }  // namespace engine

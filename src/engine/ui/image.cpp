@@ -65,8 +65,12 @@ Rect Image::PictureArea(Vec2 pictureSize) const {
 
 void Image::AddSliced(GraphicMesh& mesh, const Rect& area) const {
     // Borders that don't fit shrink alike on both axes, so that round corners stay round.
-    const Vec2 room = area.Size() / glm::max(sprite->border.Total(), Vec2{1e-3f});
-    const float scale = std::min({borderScale, room.x, room.y}) * mesh.PixelsPerUnit();
+    const Vec2 border = sprite->border.Total();
+    const Vec2 room = area.Size() / glm::max(border, Vec2{1e-3f});
+    // A strip with borders on one axis only keeps the shape of its ends at any thickness.
+    const Vec2 stretch = area.Size() / sprite->size;
+    const float wanted = border.y == 0 ? stretch.y : border.x == 0 ? stretch.x : borderScale;
+    const float scale = std::min({wanted, room.x, room.y}) * mesh.PixelsPerUnit();
     const AtlasEntry& entry = Atlas::OfSprite(*sprite, scale);
     const auto slice = [&](int axis) {
         return Slice(area.min[axis], area.max[axis], entry.pixels.Size()[axis],

@@ -11,6 +11,7 @@ namespace {
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestShare = 0.25f;
+constexpr float kLargePixelsPerEm = 40;
 
 }  // namespace
 
@@ -82,8 +83,13 @@ void Text::AddGlyphs(GraphicMesh& mesh, Vec2 offset, float growth, Color tint) {
         float pen = area.min.x + (area.Width() - line.width * em) * align.point.x;
         for (const char32_t character : line.characters) {
             if (character != U' ') {
-                const AtlasEntry& glyph = Atlas::OfGlyph(character, weight, em * density, growth * density);
-                const Vec2 corner = mesh.Snap(Vec2{pen, baseline}) + shift + glyph.offset / density;
+                const Vec2 origin = mesh.Snap(Vec2{pen, baseline});
+                // Small letters would be spaced unevenly on whole pixels.
+                const bool isSmallLetter = character < 0x80 && em * density < kLargePixelsPerEm;
+                const float nudge = isSmallLetter ? (pen - origin.x) * density : 0;
+                const AtlasEntry& glyph =
+                    Atlas::OfGlyph(character, weight, em * density, growth * density, nudge);
+                const Vec2 corner = origin + shift + glyph.offset / density;
                 mesh.AddRect({corner, corner + glyph.pixels.Size() / density}, tint, glyph.texture,
                              glyph.Uv());
             }
