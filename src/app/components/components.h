@@ -4,6 +4,7 @@
 namespace app {
 
 void RegisterFramework();
+void RegisterGameplayCore();
 void RegisterGameplay();
 void RegisterLevelElements();
 void RegisterEconomy();
@@ -13,6 +14,7 @@ void RegisterServices();
 
 inline void RegisterGameComponents() {
     RegisterFramework();
+    RegisterGameplayCore();
     RegisterGameplay();
     RegisterLevelElements();
     RegisterEconomy();

@@ -1,0 +1,17 @@
+#include "gameplay/camera/camera_view_trigger.h"
+
+#include "gameplay/level/level_controller.h"
+
+namespace gameplay {
+
+void CameraViewTrigger::Describe(Fields<CameraViewTrigger>& fields) {
+    fields.Add("cameraViewType", &CameraViewTrigger::cameraViewType);
+}
+
+void CameraViewTrigger::Awake() {
+    LevelController::LevelReadyEvent.Add(this, [this](Ref<Object> root) {
+        if (root == object.Root()) object.isStatic = true;
+    });
+}
+
+}  // namespace gameplay
