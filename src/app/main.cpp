@@ -1,6 +1,7 @@
 #include <random>
 
 #include "app/game_process.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -19,6 +20,7 @@ constexpr double kBackgroundWait = 0.25;  // seconds
 void Play(const app::Options& options) {
     app::GameProcess game{options};
     std::random_device entropy;
+    AudioOutput::OpenDevice();
     Random() = RandomStream{std::uniform_int_distribution<std::uint64_t>{}(entropy)};
     const auto [width, height] = options.ScreenSize();
     Display::OpenWindow(kTitle, width, height, /*shrinkToFit=*/!options.size);

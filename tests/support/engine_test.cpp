@@ -1,6 +1,5 @@
 #include "support/engine_test.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <mutex>
 
@@ -22,15 +21,6 @@ MATCHER_P2(IsNearVector, expected, tolerance, "") {
 }
 
 }  // namespace
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "skelvane-test-XXXXXX";
-    path = mkdtemp(pattern.data());
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::filesystem::remove_all(path);
-}
 
 SandboxTest::SandboxTest() {
     static bool hasRun = false;

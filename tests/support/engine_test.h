@@ -9,22 +9,11 @@
 #include "engine/core/asset_files.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/scene/world.h"
+#include "engine/storage/temporary_folder.h"
 
 namespace test {
 
 using namespace engine;
-
-// A folder that is removed with its contents.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
 
 // What every test that runs frames needs: folders of its own, the log, and no fault that it didn't expect.
 class SandboxTest : public testing::Test {
