@@ -121,11 +121,11 @@ int ReadChoice(const Json& json, std::span<const std::string_view> names) {
 }
 
 Entity& ReadReference(const Json& json, const ReadContext& context, const std::type_info& type,
-                      bool (*fits)(Entity&)) {
+                      bool (*fits)(Entity*)) {
     Object& object = context.Resolve(json.Text(), json);
-    if (fits(object)) return object;
+    if (fits(&object)) return object;
     for (const Ref<Component>& component : object.GetAll<Component>()) {
-        if (fits(*component)) return *component;
+        if (fits(component.Get())) return *component;
     }
     json.Fail(fmt::format("\"{}\" has no {}", object.Name(), TypeName(type)));
 }

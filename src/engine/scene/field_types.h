@@ -54,7 +54,7 @@ FieldValue InspectValue(LayerMask value);
 int ReadChoice(const Json& json, std::span<const std::string_view> names);
 // The object that `json` names, or its first component, whichever `fits`.
 Entity& ReadReference(const Json& json, const ReadContext& context, const std::type_info& type,
-                      bool (*fits)(Entity&));
+                      bool (*fits)(Entity*));
 
 // Reads any field type outside a component.
 template <class T>
@@ -101,7 +101,7 @@ struct FieldTraits {
 template <class T>
 struct FieldTraits<Ref<T>> {
     static void Read(Ref<T>& value, const Json& json, const ReadContext& context) {
-        const auto fits = [](Entity& entity) { return dynamic_cast<T*>(&entity) != nullptr; };
+        const auto fits = [](Entity* entity) { return dynamic_cast<T*>(entity) != nullptr; };
         value = json.IsNull() ? nullptr : static_cast<T*>(&ReadReference(json, context, typeid(T), fits));
     }
     static void Copy(Ref<T>& value, const Ref<T>& original, const CloneMap& clones) {

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-bool IsAnyComponent(const Component&) {
+bool IsAnyComponent(const Component*) {
     return true;
 }
 
@@ -57,11 +57,11 @@ std::vector<Ref<Object>> World::FindTagged(std::string_view tag) const {
     return matches;
 }
 
-std::vector<Component*> World::FindComponents(bool (*fits)(const Component&), size_t limit) const {
+std::vector<Component*> World::FindComponents(bool (*fits)(const Component*), size_t limit) const {
     std::vector<Component*> matches;
     for (const auto& [componentClass, instances] : componentsByClass) {
         // One instance answers for its whole class.
-        if (instances.empty() || !fits(*instances.begin()->second)) continue;
+        if (instances.empty() || !fits(instances.begin()->second)) continue;
         size_t taken = 0;
         for (auto at = instances.begin(); at != instances.end() && taken < limit; ++at) {
             if (!at->second->object.IsActiveInHierarchy()) continue;

@@ -29,7 +29,7 @@ public:
     // Look-ups see active objects only, in order of creation.
     Ref<Object> Find(std::string_view name) const;
     std::vector<Ref<Object>> FindTagged(std::string_view tag) const;
-    std::vector<Component*> FindComponents(bool (*fits)(const Component&), size_t limit) const;
+    std::vector<Component*> FindComponents(bool (*fits)(const Component*), size_t limit) const;
 
     // For the frame loop. Each pass first starts what is new.
     void RunStarts();
@@ -95,9 +95,7 @@ inline Ref<Object> FindObject(std::string_view name) {
 // The components of active objects that are a T, oldest first.
 template <class T>
 std::vector<Ref<T>> FindComponents(size_t limit = SIZE_MAX) {
-    const auto fits = [](const Component& component) {
-        return dynamic_cast<const T*>(&component) != nullptr;
-    };
+    const auto fits = [](const Component* component) { return dynamic_cast<const T*>(component) != nullptr; };
     std::vector<Ref<T>> matches;
     for (Component* match : World::Current().FindComponents(fits, limit))
         matches.push_back(static_cast<T*>(match));
