@@ -11,6 +11,7 @@ void RegisterEconomy();
 void RegisterDialogs();
 void RegisterMenus();
 void RegisterServices();
+void RegisterMainServices();
 
 inline void RegisterGameComponents() {
     RegisterFramework();
@@ -21,6 +22,7 @@ inline void RegisterGameComponents() {
     RegisterDialogs();
     RegisterMenus();
     RegisterServices();
+    RegisterMainServices();
 }
 
 }  // namespace app
