@@ -19,6 +19,11 @@ std::uint64_t NextVoiceId() {
     return ++last;
 }
 
+// Also before its OnEnable, so that a component that wakes earlier can start it.
+bool CanPlay(const AudioSource& source) {
+    return source.IsEnabled() && source.object.IsActiveInHierarchy();
+}
+
 }  // namespace
 
 void AudioSource::Describe(Fields<AudioSource>& fields) {
@@ -43,14 +48,14 @@ void AudioSource::SetClip(Asset<AudioClip> newClip) {
 }
 
 void AudioSource::Play() {
-    if (!clip || !IsRunning()) return;
+    if (!clip || !CanPlay(*this)) return;
     if (std::exchange(isPaused, false) && track) return;
     track = Voice{NextVoiceId(), clip, std::exchange(startTime, 0), 1};
     Announce(*clip, 1);
 }
 
 void AudioSource::PlayOneShot(Asset<AudioClip> shot, float volumeScale) {
-    if (!shot || !IsRunning()) return;
+    if (!shot || !CanPlay(*this)) return;
     if (!HasVoices()) isPaused = false;
     oneShots.push_back({NextVoiceId(), shot, 0, volumeScale});
     Announce(*shot, volumeScale);

@@ -18,6 +18,8 @@ struct ComponentClass {
     bool runsInAuthoring;
     std::unique_ptr<Component> (*create)();
     FieldList (*fieldsOf)(const Component&);
+    // True for a component of this class, or of one derived from it.
+    bool (*includes)(const Component&);
 
     template <class T>
     static const ComponentClass& Of() {
@@ -26,6 +28,7 @@ struct ComponentClass {
             T::kRunsInAuthoring,
             []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
             [](const Component& component) { return FieldsOf(static_cast<const T&>(component)); },
+            [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; },
         };
         return info;
     }

@@ -121,7 +121,7 @@ void TreeBuilder::ApplyComponent(std::string_view key, const Json& json, Object&
     if (!componentClass || remaining < 1) json.Fail("unknown component class");
 
     const auto existing = std::ranges::find_if(object.components, [&](const auto& component) {
-        return &component->Class() == componentClass && --remaining == 0;
+        return componentClass->includes(*component) && --remaining == 0;
     });
     const bool exists = existing != object.components.end();
     if (!json.IsNull())

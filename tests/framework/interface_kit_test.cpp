@@ -1,3 +1,4 @@
+#include "app/components/components.h"
 #include "engine/core/time.h"
 #include "engine/scene/template.h"
 #include "engine/ui/animator.h"
@@ -9,7 +10,10 @@
 namespace test {
 namespace {
 
-using InterfaceKitTest = EngineTest;
+class InterfaceKitTest : public EngineTest {
+protected:
+    InterfaceKitTest() { app::RegisterFramework(); }
+};
 
 TEST_F(InterfaceKitTest, EveryTemplateRunsAndItsControlsAreAFingerWide) {
     constexpr float kFinger = 130;
