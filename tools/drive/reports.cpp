@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui_queries.h"
+#include "framework/menus/base_screens.h"
 #include "platform/journal.h"
 #include "platform/services.h"
 
@@ -60,6 +61,18 @@ Reply Show(const FieldValue& field) {
     return std::visit([](const auto& value) { return Show(value); }, field.value);
 }
 
+bool IsScreen(const Ref<Component>& component) {
+    return component.As<framework::BaseDialog>() || component.As<framework::BaseMenu>();
+}
+
+Reply ReportScreens() {
+    Reply screens = Reply::array();
+    for (const Ref<Component>& component : FindComponents<Component>()) {
+        if (IsScreen(component) && IsVisible(*component)) screens.push_back(component->Class().name);
+    }
+    return screens;
+}
+
 Reply ReportButtons() {
     Reply buttons = Reply::array();
     for (const auto& [control, pixels, text] : ReachableControls()) {
@@ -96,7 +109,7 @@ Reply ReportState() {
         {"gameState", "NoGame"},
         {"timeScale", Show(Time::Scale())},
         {"ball", nullptr},
-        {"screens", Reply::array()},
+        {"screens", ReportScreens()},
         {"texts", VisibleTexts()},
         {"buttons", ReportButtons()},
         {"ad", nullptr},

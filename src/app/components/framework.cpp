@@ -12,9 +12,15 @@
 #include "framework/behaviours/sprite_manager.h"
 #include "framework/behaviours/ui_aspect_scaler.h"
 #include "framework/behaviours/ui_toucher.h"
+#include "framework/currency/label_currency.h"
 #include "framework/enable_on_development.h"
 #include "framework/game_time_keeper.h"
 #include "framework/h_log.h"
+#include "framework/menus/menu_tween_transition.h"
+#include "framework/menus/popups.h"
+#include "framework/samples/button_switch_scene.h"
+#include "framework/samples/sample_sound_player.h"
+#include "framework/scene_loader.h"
 #include "framework/thread_dispatcher.h"
 #include "framework/user_prefs.h"
 
@@ -30,6 +36,10 @@ void RegisterFramework() {
                                DestroyIfNoChildren, DestroyIfPlay, EditorTemporary, ExtendButton, HideInGame,
                                Indestructible, OnlyOne, RemoveAllChilds, SkyboxAutoRotation, SpriteManager,
                                Test, UIAspectScaler, UIButtonOneTouch, UIToucher>();
+    ComponentClasses::Register<MenuAnimationStateMachine, MenuManager, MenuTransition, MenuTweenTransition,
+                               PopupCommon, PopupMessage>();
+    ComponentClasses::Register<ButtonSwitchScene, LabelCurrency, LabelCurrencyTween, SampleSoundPlayer,
+                               SceneAutoLoadOnStart, SceneLoader>();
 }
 
 }  // namespace app
