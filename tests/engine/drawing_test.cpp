@@ -202,6 +202,13 @@ TEST_F(DrawingTest, TheSkyChangesWithItsMaterial) {
     EXPECT_LT(PixelAt({0, 5, 0}).g, day.g / 2);
 }
 
+TEST_F(DrawingTest, TheSkyTurnsByItsRotation) {
+    camera->clearMode = ClearMode::Skybox;
+    const Bitmap before = Graphics::Capture();
+    Sky::Current()->SetFloat("_Rotation", 40);
+    EXPECT_NE(Graphics::Capture().Pixels(), before.Pixels());
+}
+
 TEST_F(DrawingTest, DebugLinesLastOneFrame) {
     const Bitmap empty = Graphics::Capture();
     DebugLines::AddWireBox({{}, Vec3{4}}, kRed);

@@ -46,7 +46,8 @@ Mat4 DirectionToClip(const Camera& camera) {
     const Mat4 projection =
         camera.orthographic ? glm::perspectiveLH_NO(Radians(camera.fieldOfView), camera.Aspect(), 0.1f, 10.f)
                             : camera.ProjectionMatrix();
-    return projection * glm::mat4_cast(Inverse(camera.object.Rotation()));
+    const Quat skyTurn = Euler(0, Sky::Current()->GetFloat("_Rotation"), 0);
+    return projection * glm::mat4_cast(Inverse(camera.object.Rotation()) * skyTurn);
 }
 
 }  // namespace
