@@ -8,6 +8,7 @@ void RegisterGameplayCore();
 void RegisterGameplay();
 void RegisterLevelElements();
 void RegisterEconomy();
+void RegisterSkins();
 void RegisterDialogs();
 void RegisterMenus();
 void RegisterServices();
@@ -19,6 +20,7 @@ inline void RegisterGameComponents() {
     RegisterGameplay();
     RegisterLevelElements();
     RegisterEconomy();
+    RegisterSkins();
     RegisterDialogs();
     RegisterMenus();
     RegisterServices();

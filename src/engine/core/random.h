@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -25,6 +26,14 @@ private:
 
     std::uint64_t state;
 };
+
+// Puts the items in an order of which each is equally likely. Unlike std::shuffle, it is the same on every
+// platform.
+template <class T>
+void Shuffle(std::vector<T>& items, RandomStream& chance) {
+    for (int left = static_cast<int>(items.size()); left > 1; --left)
+        std::swap(items[left - 1], items[chance.RangeInt(0, left)]);
+}
 
 // The game's one source of chance, seeded at start-up. Main thread only.
 RandomStream& Random();

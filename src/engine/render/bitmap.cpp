@@ -84,6 +84,25 @@ std::optional<std::string> EncodePng(SDL_Surface& surface) {
     return bytes;
 }
 
+// The mean of the pixels under a tent. Colours count by their alpha, so that clear pixels leave no fringe.
+Pixel MeanAround(const Bitmap& bitmap, Vec2 center, Vec2 reach) {
+    const Vec2 low = glm::max(center - reach, Vec2{0});
+    const Vec2 high = glm::min(center + reach, Vec2{bitmap.Width(), bitmap.Height()});
+    Vec4 sum{0};
+    float totalWeight = 0;
+    for (int y = FloorToInt(low.y); y < high.y; ++y) {
+        for (int x = FloorToInt(low.x); x < high.x; ++x) {
+            const Vec2 nearness = glm::max(1.f - glm::abs(Vec2{x, y} + 0.5f - center) / reach, Vec2{0});
+            const Pixel& pixel = bitmap.At(x, y);
+            sum += Vec4{pixel.r, pixel.g, pixel.b, 1} * (nearness.x * nearness.y * pixel.a);
+            totalWeight += nearness.x * nearness.y;
+        }
+    }
+    if (sum.a == 0) return {};
+    const Vec4 mean = Vec4{Vec3{sum} / sum.a, sum.a / totalWeight} / 255.f;
+    return Pixel::From({mean.r, mean.g, mean.b, mean.a});
+}
+
 }  // namespace
 
 Pixel Pixel::From(Color color) {
@@ -96,7 +115,9 @@ Bitmap Bitmap::Read(const std::string& file, float scale) {
     Bitmap bitmap{surface->w, surface->h};
     for (int y = 0; y < bitmap.height; ++y)
         std::memcpy(&bitmap.At(0, y), RowOf(*surface, y), bitmap.width * sizeof(Pixel));
-    return bitmap;
+    if (scale == 1 || file.ends_with(".svg")) return bitmap;
+    const auto scaled = [scale](int side) { return std::max(RoundToInt(side * scale), 1); };
+    return bitmap.Resized(scaled(bitmap.width), scaled(bitmap.height));
 }
 
 Vec2 Bitmap::ReadSize(const std::string& file) {
@@ -105,6 +126,16 @@ Vec2 Bitmap::ReadSize(const std::string& file) {
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
+
+Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
+    const Vec2 step = Vec2{width, height} / Vec2{newWidth, newHeight};
+    Bitmap resized{newWidth, newHeight};
+    for (int y = 0; y < newHeight; ++y) {
+        for (int x = 0; x < newWidth; ++x)
+            resized.At(x, y) = MeanAround(*this, (Vec2{x, y} + 0.5f) * step, glm::max(step, Vec2{1}));
+    }
+    return resized;
+}
 
 void Bitmap::Paste(const Bitmap& patch, int x, int y) {
     if (x < 0 || y < 0 || x + patch.width > width || y + patch.height > height)

@@ -26,8 +26,7 @@ struct Pixel {
 // A picture in memory. Like the screen, it has its origin at the bottom left.
 class Bitmap {
 public:
-    // Reads an ".svg" or ".png" asset, named with its extension; only the former is scaled. Throws an
-    // AssetError.
+    // Reads an ".svg" or ".png" asset, named with its extension. Throws an AssetError.
     static Bitmap Read(const std::string& file, float scale = 1);
     // The size that Read gives at scale 1, from the file's header alone.
     static Vec2 ReadSize(const std::string& file);
@@ -42,6 +41,8 @@ public:
     // Row after row.
     const std::vector<Pixel>& Pixels() const { return pixels; }
 
+    // A smoothly resampled copy.
+    Bitmap Resized(int newWidth, int newHeight) const;
     // Copies `patch` in, with its bottom left corner at x, y. Throws when it doesn't fit.
     void Paste(const Bitmap& patch, int x, int y);
     // Creates the folder if need be. False, with the reason logged, when the file can't be written.

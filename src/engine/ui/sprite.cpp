@@ -19,6 +19,8 @@ Insets ReadBorder(const std::string& file) {
 }  // namespace
 
 Asset<Sprite> Sprite::Load(const std::string& path) {
+    if (const std::string png = path + ".png"; AssetFiles::Find(png))
+        return std::make_shared<Sprite>(Sprite{png, Bitmap::ReadSize(png), {}});
     const std::string file = path + ".svg";
     return std::make_shared<Sprite>(Sprite{file, Bitmap::ReadSize(file), ReadBorder(file)});
 }
