@@ -1,4 +1,5 @@
 #include "app/components/components.h"
+#include "economy/shop/shop_manager.h"
 #include "gameplay/skins/ball_skin_face.h"
 #include "gameplay/skins/ball_skin_vehicle.h"
 
@@ -7,6 +8,7 @@ namespace app {
 using namespace gameplay;
 
 void RegisterSkins() {
+    ComponentClasses::Register<economy::ShopManager, economy::BaseUnlockShop>();
     ComponentClasses::Register<BallSkinFace, BallSkinVehicle>();
 }
 
