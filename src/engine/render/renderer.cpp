@@ -16,6 +16,12 @@ void Renderer::SetMaterials(std::vector<Asset<Material>> newMaterials) {
     OnChanged();
 }
 
+void Renderer::SetFirstMaterial(Asset<Material> material) {
+    if (materials.empty()) materials.emplace_back();
+    materials.front() = std::move(material);
+    OnChanged();
+}
+
 Material& Renderer::OwnMaterial(int index) {
     if (index < 0 || index >= MaterialCount() || !materials[index])
         throw MissingReference{fmt::format("{} has no material {}", Label(), index)};

@@ -20,6 +20,8 @@ public:
     const std::vector<Asset<Material>>& Materials() const { return materials; }
     void SetMaterials(std::vector<Asset<Material>> newMaterials);
     void SetMaterial(Asset<Material> material) { SetMaterials({std::move(material)}); }
+    // Leaves the others as they are.
+    void SetFirstMaterial(Asset<Material> material);
     int MaterialCount() const { return static_cast<int>(materials.size()); }
     // To change: the material is copied first if anything else uses it. Throws when there is no such
     // material.

@@ -74,13 +74,18 @@ Template Template::Read(const Json& json) {
     return named;
 }
 
+Template Template::InFile(std::string_view file) {
+    for (const Format& format : Formats()) {
+        if (file.ends_with(format.extension))
+            return Template{std::string{file.substr(0, file.size() - format.extension.size())}};
+    }
+    return {};
+}
+
 std::vector<Template> Template::AllIn(std::string_view folder) {
     std::vector<Template> templates;
     for (const std::string& file : AssetFiles::List(folder)) {
-        const auto format =
-            std::ranges::find_if(Formats(), [&](auto& each) { return file.ends_with(each.extension); });
-        if (format != Formats().end())
-            templates.emplace_back(file.substr(0, file.size() - format->extension.size()));
+        if (const Template found = InFile(file)) templates.push_back(found);
     }
     return templates;
 }

@@ -18,6 +18,8 @@ public:
     explicit Template(std::string path) : path(std::move(path)) {}
     // As a field: the file must exist.
     static Template Read(const Json& json);
+    // By the file's name with its extension; empty when that is of no format.
+    static Template InFile(std::string_view file);
     // Every template in a folder and below it, ordered by path.
     static std::vector<Template> AllIn(std::string_view folder);
 

@@ -9,9 +9,7 @@ void CameraViewTrigger::Describe(Fields<CameraViewTrigger>& fields) {
 }
 
 void CameraViewTrigger::Awake() {
-    LevelController::LevelReadyEvent.Add(this, [this](Ref<Object> root) {
-        if (root == object.Root()) object.isStatic = true;
-    });
+    LevelController::WhenReady(*this, [this] { object.isStatic = true; });
 }
 
 }  // namespace gameplay

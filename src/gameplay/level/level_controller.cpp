@@ -1,12 +1,24 @@
 #include "gameplay/level/level_controller.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/sky.h"
 #include "framework/events/global_event_manager.h"
+#include "gameplay/config/game_environment.h"
+#include "gameplay/config/game_static.h"
+#include "gameplay/level/checkpoint_instant.h"
 #include "gameplay/level/level_markers.h"
 
 namespace gameplay {
 
+void LevelController::WhenReady(Component& piece, Callback onReady) {
+    LevelReadyEvent.Add(&piece, [&piece, onReady = std::move(onReady)](Ref<Object> root) {
+        if (root == piece.object.Root()) onReady();
+    });
+}
+
 void LevelController::Describe(Fields<LevelController>& fields) {
+    fields.Add("CheckPoints", &LevelController::CheckPoints);
+    fields.Add("environment", &LevelController::environment);
     fields.Add("IsBonusMode", &LevelController::IsBonusMode);
     fields.Add("optimized", &LevelController::optimized);
     fields.Add("allColliders", &LevelController::allColliders);
@@ -24,6 +36,7 @@ void LevelController::Awake() {
         Log::Info("TEMPORARY: destroy cameraFly object ... de acolo vin warnigurile de missing reference");
         cameraFly->Destroy();
     }
+    CacheCheckPoints();
 }
 
 void LevelController::Start() {
@@ -35,6 +48,17 @@ void LevelController::OnDestroy() {
     BaseBehaviour::OnDestroy();
 }
 
+void LevelController::CacheCheckPoints() {
+    if (!CheckPoints.empty()) return;
+    for (const Ref<Object>& child : object.Children()) {
+        if (child->Name().find("Spawnpoint") == std::string::npos) continue;
+        const Ref<Object> trigger = child->FindChild("CheckPoint/Checkpoint Trigger  1");
+        if (!trigger) continue;
+        if (const Ref<CheckpointInstant> checkpoint = trigger->Get<CheckpointInstant>())
+            CheckPoints.push_back(checkpoint);
+    }
+}
+
 Routine LevelController::StartRoutine() {
     co_await EndOfFrame{};
     SetInPlace();
@@ -43,6 +67,13 @@ Routine LevelController::StartRoutine() {
         if (collider) collider->SetEnabled(true);
     }
     SetReady();
+}
+
+void LevelController::ChangeEnvironment() {
+    if (GameStatic::CurrentMode != GameStatic::Mode::Normal || !environment) return;
+    if (GameStatic::IsFirstTimeChangeModeSkyBox || IsBonusMode) return Sky::Set(environment->skybox);
+    GameStatic::IsFirstTimeChangeModeSkyBox = true;
+    Timers::AfterRealTime(1, this, [this] { Sky::Set(environment->skybox); });
 }
 
 Ref<Object> LevelController::GetStartObject() const {

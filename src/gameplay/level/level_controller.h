@@ -9,6 +9,7 @@ class Collider;
 namespace gameplay {
 
 class CheckpointInstant;
+struct GameEnvironment;
 
 // The root of a level. It announces each stage of the level's life to the level's pieces.
 class LevelController : public SingletonMono<LevelController> {
@@ -25,10 +26,14 @@ public:
     static void FireLevelFinishedBefore(Ref<Object> root) { LevelFinishedBeforeEvent(root); }
     static void FireLevelDestroy(Ref<Object> root) { LevelDestroyEvent(root); }
 
+    // Calls back whenever the level that holds the piece is ready.
+    static void WhenReady(Component& piece, Callback onReady);
+
     static void Describe(Fields<LevelController>& fields);
 
     // In the order of play.
     std::vector<Ref<CheckpointInstant>> CheckPoints;
+    Asset<GameEnvironment> environment;
     bool IsBonusMode = false;
     // Enabled when the level starts.
     std::vector<Ref<Collider>> allColliders;
@@ -37,6 +42,8 @@ public:
     void StartLevel() { StartRoutine(StartRoutine()); }
     void SetInPlace() { FireLevelInPlace(object); }
     void SetReady() { FireLevelReady(object); }
+    // Puts up the level's sky.
+    void ChangeEnvironment();
     // Gathers the checkpoints, unless the level's author has listed them.
     void CacheCheckPoints();
 

@@ -33,7 +33,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
 
-    void OnLevelReady(Ref<Object> root);
+    void OnLevelReady();
     void Finish();
 
     // Shown while the gate is open.

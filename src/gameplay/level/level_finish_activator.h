@@ -34,7 +34,7 @@ private:
     void Awake() override;
     void OnTriggerEnter(Collider& other) override;
 
-    void OnLevelReady(Ref<Object> root);
+    void OnLevelReady();
     void OnWorldReset();
     void SetPressed(bool pressed);
     void SetCapMaterial(const Asset<Material>& material);
