@@ -13,7 +13,7 @@
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/level_end.h"
 #include "gameplay/level/level_markers.h"
-#include "gameplay/level/level_override.h"
+#include "gameplay/progress/level_spawner.h"
 
 // The start and the end of a level. Respawning and pausing are in game_respawn.cpp.
 namespace gameplay {
@@ -92,7 +92,7 @@ void Game::DoLoadLevel(const std::string& path, int number) {
 Routine Game::LoadLevelCO(std::string path, int number) {
     co_await NextFrame{};
     DoUnloadLevel();
-    const Template level = LevelOverride::Or(Template{path});
+    const Template level = LevelSpawner::OverrideOr(Template{path});
     bool isLoaded = false;
     co_await level.LoadAsync(isLoaded);
     if (isLoaded) {

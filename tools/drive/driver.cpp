@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "gameplay/progress/level_spawner.h"
 #include "platform/journal.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -36,6 +37,12 @@ void StorePreference(std::string_view assignment) {
     Preferences::SetString(key, value);
 }
 
+Template LevelIn(const std::filesystem::path& file) {
+    const Template level = Template::InFile(file.string());
+    if (!level || !level.Exists()) throw std::invalid_argument{"--level: no level file " + file.string()};
+    return level;
+}
+
 void ReportFinger(TouchPhase phase, Vec2 position) {
     InputFeed::FingerChanged(kFinger, phase, position * Screen::Size());
 }
@@ -51,6 +58,7 @@ Driver::Driver(const DriverOptions& options) : game(options.game) {
     platform::Settings::Current().forcedRemoteConfig = options.remoteConfig;
     platform::Services::EventJournal().StartFeed();
     for (const std::string& assignment : options.preferences) StorePreference(assignment);
+    if (options.levelFile) gameplay::LevelSpawner::levelOverride = LevelIn(*options.levelFile);
     Scenes::Load(options.game.scene);
 }
 

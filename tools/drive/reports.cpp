@@ -10,6 +10,8 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui_queries.h"
 #include "framework/menus/base_screens.h"
+#include "gameplay/ball/ball_behaviour.h"
+#include "gameplay/game.h"
 #include "platform/journal.h"
 #include "platform/services.h"
 
@@ -73,6 +75,13 @@ Reply ReportScreens() {
     return screens;
 }
 
+Reply ReportBall() {
+    const Ref<gameplay::BallBehaviour> ball = gameplay::BallBehaviour::GetInstance();
+    if (!ball) return nullptr;
+    return {{"position", Show(InspectValue(ball->rigidbody->Position()))},
+            {"velocity", Show(InspectValue(ball->rigidbody->Velocity()))}};
+}
+
 Reply ReportButtons() {
     Reply buttons = Reply::array();
     for (const auto& [control, pixels, text] : ReachableControls()) {
@@ -106,9 +115,9 @@ FieldValue FindField(const std::string& name) {
 Reply ReportState() {
     return {
         {"scene", Scenes::ActiveName()},
-        {"gameState", "NoGame"},
+        {"gameState", EnumName(gameplay::Game::gameState)},
         {"timeScale", Show(Time::Scale())},
-        {"ball", nullptr},
+        {"ball", ReportBall()},
         {"screens", ReportScreens()},
         {"texts", VisibleTexts()},
         {"buttons", ReportButtons()},

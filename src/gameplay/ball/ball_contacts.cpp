@@ -87,7 +87,7 @@ void BallBehaviour::SetRollSound(bool grounded) {
         const bool isOnFloor = floor != currentContacts.end();
         if (const Ref<RigidBody> body = isOnFloor ? (*floor)->AttachedBody() : nullptr)
             groundVelocity = body->Velocity();
-        Audio::SetRollingSoundMode(isOnFloor ? Audio::RollingMode::floor : Audio::RollingMode::pipe);
+        Audio::SetRollingSoundMode(isOnFloor ? RollingMode::floor : RollingMode::pipe);
     }
     soundRollVolume = Clamp01(SquaredLength((velocity - groundVelocity) / kLoudestRollSpeed));
     soundRollPitch = Lerp(0.8f, 1, velocityMagnitude / kHighestPitchSpeed);

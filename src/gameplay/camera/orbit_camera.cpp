@@ -66,7 +66,7 @@ void OrbitCamera::Start() {
         shaking = false;
     });
     GlobalEventManager::GameUnfreezeEvent.Add(this, [this] { freezed = false; });
-    if (snow) snow->SetActive(GameStatic::CurrentMode == GameStatic::Mode::Xmas);
+    if (snow) snow->SetActive(GameStatic::CurrentMode == CustomMode::Xmas);
 }
 
 void OrbitCamera::Enable(bool enabled) {
@@ -86,7 +86,8 @@ void OrbitCamera::Aim() {
     Vec3 velocity;
     if (customBehaviour.empty()) {
         velocity = ball.velocity;
-        targetDirection = horizontalFollow == FollowMode::fix ? customTargetDirection : Normalized(ball.heading);
+        targetDirection =
+            horizontalFollow == FollowMode::fix ? customTargetDirection : Normalized(ball.heading);
         targetPosition = ball.object.Position();
     } else if (customTarget) {
         targetDirection = customTarget->Forward();
@@ -101,10 +102,12 @@ void OrbitCamera::Aim() {
 
     // The slower the ball, the less its heading means, and the more lazily the camera follows it.
     const float slowestYawRate = horizontalFollow == FollowMode::slow ? 0.2f : 0;
-    lerpFactorAngleHorizontal = Clamp(SquaredLength(Horizontal(velocity)) / 2, slowestYawRate, kFastestAngleRate);
+    lerpFactorAngleHorizontal =
+        Clamp(SquaredLength(Horizontal(velocity)) / 2, slowestYawRate, kFastestAngleRate);
     lerpFactorAngleVertical = std::min(speed + 0.1f, 2.f);
     lerpFactorDistance = 4;
-    if (speed < 0.01f && ball.initState) lerpFactorAngleHorizontal = lerpFactorAngleVertical = kFastestAngleRate;
+    if (speed < 0.01f && ball.initState)
+        lerpFactorAngleHorizontal = lerpFactorAngleVertical = kFastestAngleRate;
     if (inAirView) AimInAir(velocity, slope);
 }
 
@@ -137,9 +140,9 @@ void OrbitCamera::Ease() {
 void OrbitCamera::EaseYaw() {
     const float turnLeft = DeltaAngle(currentAngleHorizontal, angleHorizontal);
     const float rate = lerpFactorAngleHorizontal * acceleration;
-    const float turn = rate > 0
-                           ? Clamp(turnLeft * Clamp01(Time::Delta() * rate), -kMostYawInAFrame, kMostYawInAFrame)
-                           : Clamp(turnLeft, -kIdleYawSpeed, kIdleYawSpeed) * Time::Delta();
+    const float turn =
+        rate > 0 ? Clamp(turnLeft * Clamp01(Time::Delta() * rate), -kMostYawInAFrame, kMostYawInAFrame)
+                 : Clamp(turnLeft, -kIdleYawSpeed, kIdleYawSpeed) * Time::Delta();
     currentAngleHorizontal = angleHorizontal - turnLeft + turn;
 }
 

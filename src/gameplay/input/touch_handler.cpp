@@ -49,8 +49,8 @@ void TouchHandler::Update() {
 void TouchHandler::RecordSample() {
     const TouchState state = Utils::getTouchState();
     if (state == TouchState::touchNone) return;
-    const Vec2 point = state == TouchState::touchEnd && lastTouch ? lastTouch->point
-                                                                  : Utils::getTouchPositionVector2();
+    const Vec2 point =
+        state == TouchState::touchEnd && lastTouch ? lastTouch->point : Utils::getTouchPositionVector2();
     const auto now = static_cast<float>(Time::Now());
     if (state == TouchState::touchBegin) {
         lastTouchStartPoint = point;
@@ -68,7 +68,8 @@ void TouchHandler::RaiseEvents() {
     const std::span<const Touch> touches = Input::Touches();
     const int count = Input::TouchCount();
     // A gesture ends when the number of fingers changes. A lone finger reports its own lifting.
-    if (handeledTouches == 2 && count != 2) Hub::FireTwoTouchEnd(previousTouchPosition, previousTouchDistance);
+    if (handeledTouches == 2 && count != 2)
+        Hub::FireTwoTouchEnd(previousTouchPosition, previousTouchDistance);
     if (handeledTouches == 1 && count > 1) Hub::FireOneTouchEnd(previousTouchPosition);
     handeledTouches = count <= 2 ? count : 0;
 

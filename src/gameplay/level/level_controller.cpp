@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sky.h"
 #include "framework/events/global_event_manager.h"
-#include "gameplay/config/game_environment.h"
+#include "gameplay/config/game_config.h"
 #include "gameplay/config/game_static.h"
 #include "gameplay/level/checkpoint_instant.h"
 #include "gameplay/level/level_markers.h"
@@ -70,7 +70,7 @@ Routine LevelController::StartRoutine() {
 }
 
 void LevelController::ChangeEnvironment() {
-    if (GameStatic::CurrentMode != GameStatic::Mode::Normal || !environment) return;
+    if (GameStatic::CurrentMode != CustomMode::Normal || !environment) return;
     if (GameStatic::IsFirstTimeChangeModeSkyBox || IsBonusMode) return Sky::Set(environment->skybox);
     GameStatic::IsFirstTimeChangeModeSkyBox = true;
     Timers::AfterRealTime(1, this, [this] { Sky::Set(environment->skybox); });

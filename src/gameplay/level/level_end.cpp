@@ -61,7 +61,7 @@ void LevelEnd::Update() {
 void LevelEnd::UpdateActiveState() {
     updateActiveState = false;
     isActive = std::ranges::all_of(activators, &LevelFinishActivator::IsActivated) ||
-               GameModeManager::Instance().CurrentMode == GameModes::Casual;
+               GameModeManager::Instance().CurrentMode == ModeTypes::Casual;
     SetActiveTrigger(isActive);
 
     if (const Ref<ParticleSystem> glow = particles ? particles->Get<ParticleSystem>() : nullptr) {

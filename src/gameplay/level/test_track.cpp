@@ -1,12 +1,12 @@
 #include "gameplay/level/test_track.h"
 
 #include "gameplay/level/level_controller.h"
-#include "gameplay/level/level_override.h"
+#include "gameplay/progress/level_spawner.h"
 
 namespace gameplay {
 
 void TestTrack::Start() {
-    LevelOverride::Or(level).Instantiate()->GetOrAdd<LevelController>()->ChangeEnvironment();
+    LevelSpawner::OverrideOr(level).Instantiate()->GetOrAdd<LevelController>()->ChangeEnvironment();
 }
 
 }  // namespace gameplay

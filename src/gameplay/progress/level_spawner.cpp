@@ -1,6 +1,7 @@
 #include "gameplay/progress/level_spawner.h"
 
 #include "gameplay/config/game_static.h"
+#include "gameplay/level/level_controller.h"
 #include "gameplay/progress/game_save_manager.h"
 
 namespace gameplay {
@@ -56,7 +57,9 @@ Template LevelSpawner::GetLevelTemplate(const Template& entry) {
 }
 
 void LevelSpawner::CreateLevel(const Template& level) {
-    level.Instantiate(Vec3{0}, level.Root().LocalRotation());
+    const Ref<Object> placed = level.Instantiate(Vec3{0}, level.Root().LocalRotation());
+    if (const Ref<LevelController> controller = placed->Get<LevelController>())
+        controller->ChangeEnvironment();
 }
 
 std::vector<Template> LevelSpawner::GetLevelsFromResource(std::string_view path) {

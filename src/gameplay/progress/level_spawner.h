@@ -37,6 +37,8 @@ public:
     // For trying out a level: it is played in place of the catalogue's.
     static inline Template levelOverride;
 
+    static Template OverrideOr(const Template& usual) { return levelOverride ? levelOverride : usual; }
+
     bool isDisable = false;
     std::vector<Template> casualLevels;
     std::vector<Template> storyLevels;
