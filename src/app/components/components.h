@@ -9,6 +9,7 @@ void RegisterGameplay();
 void RegisterLevelElements();
 void RegisterEconomy();
 void RegisterSkins();
+void RegisterArenaEconomy();
 void RegisterDialogs();
 void RegisterMenus();
 void RegisterServices();
@@ -21,6 +22,7 @@ inline void RegisterGameComponents() {
     RegisterLevelElements();
     RegisterEconomy();
     RegisterSkins();
+    RegisterArenaEconomy();
     RegisterDialogs();
     RegisterMenus();
     RegisterServices();
