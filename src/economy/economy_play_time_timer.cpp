@@ -19,7 +19,8 @@ void EconomyPlayTimeTimer::Init(int totalSeconds) {
 
 void EconomyPlayTimeTimer::StartTimer() {
     Log::Info("Starting play time timer!");
-    lastTime = Time::RealNow();
+    // On a return from the background the clock learns of the absence only with the next frame.
+    lastTime.reset();
     running = true;
 }
 
@@ -31,14 +32,17 @@ void EconomyPlayTimeTimer::PauseTimer() {
 }
 
 void EconomyPlayTimeTimer::Update() {
-    if (!running || ++frameCount < frameResetCounter) return;
+    if (!running) return;
+    if (!lastTime) Sample();
+    if (++frameCount < frameResetCounter) return;
     frameCount = 0;
     Sample();
     CheckTrigger();
 }
 
 void EconomyPlayTimeTimer::Sample() {
-    totalPlayTime += Time::RealNow() - std::exchange(lastTime, Time::RealNow());
+    if (lastTime) totalPlayTime += Time::RealNow() - *lastTime;
+    lastTime = Time::RealNow();
 }
 
 // One mark at most, so that each gets a report of its own.

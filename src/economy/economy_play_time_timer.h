@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "framework/prelude.h"
@@ -45,7 +46,7 @@ private:
     bool running = false;
     double totalPlayTime = 0;  // seconds
     std::string_view lastTimeTrigger = playTimeTriggerValues.front();
-    double lastTime = 0;  // the real time of the last sample
+    std::optional<double> lastTime;  // the real time of the last sample; none until a frame after the start
 };
 
 }  // namespace economy

@@ -328,7 +328,8 @@ TEST_F(ArenaEconomy, TheShareCardIsAPictureOfTheResult) {
 
     const auto brightStars = [&](const Bitmap& picture) {
         return std::ranges::count_if(card->FindChild("Points")->Children(), [&](const engine::Ref<Object>& star) {
-            return picture.At(RoundToInt(star->Position().x / 2), RoundToInt(star->Position().y / 2)).r > 200;
+            const Vec3 fromCenter = card->InverseTransformPoint(star->Position()) / 2.f;
+            return picture.At(495 + RoundToInt(fromCenter.x), 306 + RoundToInt(fromCenter.y)).r > 200;
         });
     };
     EXPECT_EQ(brightStars(first), 3);

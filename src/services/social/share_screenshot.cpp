@@ -77,8 +77,11 @@ Bitmap ShareScreenshot::Render(const Result& result) {
     levelNumberText->text = result.levelNumber;
     for (size_t part = 0; part < result.time.size(); ++part)
         levelTimeText.at(part)->text = fmt::format("{:02}", result.time[part]);
-    for (int star = 0; star < std::ssize(pointsImage); ++star)
-        pointsImage[star]->color = star < result.points ? Color::White() : grayColor;
+    for (int star = 0; star < std::ssize(pointsImage); ++star) {
+        const bool isEarned = star < result.points;
+        pointsImage[star]->color = isEarned ? Color::White() : grayColor;
+        pointsImage[star]->grey = !isEarned;  // or the tint would turn gold to brown
+    }
     newRecordImage->object.SetActive(result.isRecord);
 
     Bitmap card = Graphics::Capture(*cam, width, height);
