@@ -48,7 +48,9 @@ public:
     static void FireActiveNotificationsChangedEvent() { ActiveNotificationsChangedEvent(); }
     static void FireSharingFinishedEvent(bool success) { SharingFinishedEvent(success); }
     static void FireFinishedWatchingAdEvent() { FinishedWatchingAdEvent(); }
-    static void FireFinishedWatchingRewardedAdEvent(bool success) { FinishedWatchingRewardedAdEvent(success); }
+    static void FireFinishedWatchingRewardedAdEvent(bool success) {
+        FinishedWatchingRewardedAdEvent(success);
+    }
 
     // Lives and wildcards.
 

@@ -86,7 +86,8 @@ void Economy::GeneralLevelRestarted() {
 }
 
 void Economy::LogFirstLevelEntry(int levelNumber) {
-    if (!std::exchange(GetLevelData(levelNumber)->visited, true)) CustomAnalytics::LogFirstLevelPlay(levelNumber);
+    if (!std::exchange(GetLevelData(levelNumber)->visited, true))
+        CustomAnalytics::LogFirstLevelPlay(levelNumber);
 }
 
 void Economy::LevelStarted(int levelNumber) {
@@ -94,7 +95,8 @@ void Economy::LevelStarted(int levelNumber) {
     currentCheckPoint = 0;
     IncreaseAttempts(levelNumber);
     CheckRecordAttemptStart(levelNumber);
-    if (!IsFreePlay()) CustomAnalytics::LogLivesSpentBetweenCheckpoints(levelNumber, 0, 0, livesSpentPerCheckPoint);
+    if (!IsFreePlay())
+        CustomAnalytics::LogLivesSpentBetweenCheckpoints(levelNumber, 0, 0, livesSpentPerCheckPoint);
     levelStarted = true;
 }
 
@@ -128,7 +130,8 @@ void Economy::FromPlayQuitToMenu(int levelNumber) {
 
 void Economy::FromPlayQuitFromApp(int levelNumber) {
     if (levelStarted && !IsFreePlay())
-        CustomAnalytics::LogLivesSpentCheckpointToExit(levelNumber, currentCheckPoint, livesSpentPerCheckPoint);
+        CustomAnalytics::LogLivesSpentCheckpointToExit(levelNumber, currentCheckPoint,
+                                                       livesSpentPerCheckPoint);
     livesSpentPerCheckPoint = 0;
 }
 

@@ -8,7 +8,8 @@ int EconomyPlayTimeTimer::GetTimeInSecondsForTriggerValue(std::string_view value
 }
 
 std::string_view EconomyPlayTimeTimer::GetPlayTimeFormatted(int seconds) {
-    const auto ahead = std::ranges::upper_bound(playTimeTriggerValues, seconds, {}, GetTimeInSecondsForTriggerValue);
+    const auto ahead =
+        std::ranges::upper_bound(playTimeTriggerValues, seconds, {}, GetTimeInSecondsForTriggerValue);
     return ahead == playTimeTriggerValues.begin() ? playTimeTriggerValues.back() : *std::prev(ahead);
 }
 
@@ -48,7 +49,8 @@ void EconomyPlayTimeTimer::Sample() {
 // One mark at most, so that each gets a report of its own.
 void EconomyPlayTimeTimer::CheckTrigger() {
     const auto next = std::next(std::ranges::find(playTimeTriggerValues, lastTimeTrigger));
-    if (next == playTimeTriggerValues.end() || totalPlayTime <= GetTimeInSecondsForTriggerValue(*next)) return;
+    if (next == playTimeTriggerValues.end() || totalPlayTime <= GetTimeInSecondsForTriggerValue(*next))
+        return;
     lastTimeTrigger = *next;
     FirePlayTimeTriggerEvent(lastTimeTrigger);
 }

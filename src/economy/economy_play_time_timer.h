@@ -8,7 +8,8 @@
 
 namespace economy {
 
-// Adds up the real time that the game spends in the foreground, and announces each mark that the total passes.
+// Adds up the real time that the game spends in the foreground, and announces each mark that the total
+// passes.
 class EconomyPlayTimeTimer : public Component {
 public:
     using PlayTimeTriggerEventHandler = Event<std::string_view>;

@@ -138,7 +138,8 @@ bool Economy::isTwitterAvailable() {
 
 void Economy::Share(SharePlatform platform, bool withReward, std::string_view /*imagePath*/) {
     if (!instance) return;
-    if (!withReward) return instance->ShareI(platform, false, services::ShareScreenshot::screenshotImagePath());
+    if (!withReward)
+        return instance->ShareI(platform, false, services::ShareScreenshot::screenshotImagePath());
     if (platform == SharePlatform::Twitter && !isTwitterAvailable()) return;
     if (platform == SharePlatform::Facebook && !isFacebookAvailable()) return;
     instance->ShareI(platform, true, "");

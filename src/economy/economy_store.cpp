@@ -70,7 +70,8 @@ std::span<const Economy::StoredCounter> Economy::StoredCounters() {
 void Economy::LoadInfoFromPlayerPrefs() {
     LoadBonusStartPoints();
     _lives = LoadAmount(livesPPKey, EconomySettings::startingLives, EconomySettings::maxLives);
-    _wildcards = LoadAmount(wildcardsPPKey, EconomySettings::startingWildcards, EconomySettings::maxWildcards);
+    _wildcards =
+        LoadAmount(wildcardsPPKey, EconomySettings::startingWildcards, EconomySettings::maxWildcards);
 
     const DateTime now = Calendar::UtcNow();
     dateOfFirstLaunch = UserPrefs::getDate(dateOfFirstLaunchPPKey, floor<std::chrono::days>(now));

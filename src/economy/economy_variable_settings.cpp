@@ -28,8 +28,8 @@ bool EconomyVariableSettings::Overwrite(const EconomyVariableSettings* newSettin
         auto& location = adLocations[name];
         location = !location ? newer
                              : std::make_shared<AdManager::AdLocation>(newer->enabled, newer->cooldown,
-                                                                       newer->appFocusDelay, name, newer->type,
-                                                                       location->lastDateShown);
+                                                                       newer->appFocusDelay, name,
+                                                                       newer->type, location->lastDateShown);
     }
     for (const auto& [name, newer] : newSettings->notifications) {
         const auto [entry, isNew] = notifications.try_emplace(name, newer);
@@ -100,7 +100,8 @@ void EconomyVariableSettings::SaveToPlayerPrefs() const {
     std::vector<std::string> entries;
     for (const auto& [levelNumber, times] : levelTimes)
         entries.push_back(fmt::format("{};{}", levelNumber, fmt::join(times, ",")));
-    if (!entries.empty()) UserPrefs::setString(prefix + levelTimesPPKey, fmt::to_string(fmt::join(entries, "|")));
+    if (!entries.empty())
+        UserPrefs::setString(prefix + levelTimesPPKey, fmt::to_string(fmt::join(entries, "|")));
 
     for (const auto& [name, location] : adLocations) {
         const std::string key = KeyOf(name);
@@ -122,7 +123,8 @@ void EconomyVariableSettings::SaveLevelTimes() const {
 }
 
 void EconomyVariableSettings::DeleteFromPlayerPrefs() const {
-    for (const char* word : {datePPKey, levelTimesPPKey, livesForRecordPPKey}) UserPrefs::DeleteKey(prefix + word);
+    for (const char* word : {datePPKey, levelTimesPPKey, livesForRecordPPKey})
+        UserPrefs::DeleteKey(prefix + word);
     for (int levelNumber = 1; levelNumber <= Globals::levelsCount; ++levelNumber) {
         for (int index = 0; index < EconomySettings::timesCountForEachLevel; ++index)
             UserPrefs::DeleteKey(KeyOfTime(levelNumber, index));

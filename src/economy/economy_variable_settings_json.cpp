@@ -69,27 +69,30 @@ std::optional<AdManager::Locations> EconomyVariableSettings::TryParseAdLocations
         const int cooldown = IntMember(entry, adLocationCooldownPPKey);
         const int delay = IntMember(entry, adLocationDelayPPKey);
         const AdManager::InterstitialAdType type{IntMember(entry, adLocationTypePPKey)};
-        return std::pair{
-            *name, std::make_shared<AdManager::AdLocation>(enabled, cooldown, delay, *name, type, kMinimumDate)};
+        return std::pair{*name, std::make_shared<AdManager::AdLocation>(enabled, cooldown, delay, *name, type,
+                                                                        kMinimumDate)};
     });
 }
 
 std::optional<NotificationsManager::Records> EconomyVariableSettings::TryParseNotifications(const Json& data,
                                                                                             bool log) {
-    return ParseTable<NotificationsManager::Records>(data, log, " notifications settings", [](const Json& entry) {
-        const auto offer = std::make_shared<Notification>();
-        const std::string nameText = Member(entry, notificationsNameJSONKey).Text();
-        if (!ReadText(nameText, offer->name)) throw Refusal{nameText + " is not a valid notification name"};
+    return ParseTable<NotificationsManager::Records>(
+        data, log, " notifications settings", [](const Json& entry) {
+            const auto offer = std::make_shared<Notification>();
+            const std::string nameText = Member(entry, notificationsNameJSONKey).Text();
+            if (!ReadText(nameText, offer->name))
+                throw Refusal{nameText + " is not a valid notification name"};
 
-        for (const Json& wait : Member(entry, notificationsCooldownsJSONKey).Items()) {
-            std::vector<TimeSpan> spans;
-            if (!ReadText(wait.Text(), spans) || spans.size() != 1) throw Refusal{"Could not decode cooldown"};
-            offer->cooldowns.push_back(spans.front());
-        }
-        offer->dailyLimit = IntMember(entry, notificationsDailyLimitJSONKey);
-        offer->reward = IntMember(entry, notificationsRewardJSONKey);
-        return std::pair{offer->name, offer};
-    });
+            for (const Json& wait : Member(entry, notificationsCooldownsJSONKey).Items()) {
+                std::vector<TimeSpan> spans;
+                if (!ReadText(wait.Text(), spans) || spans.size() != 1)
+                    throw Refusal{"Could not decode cooldown"};
+                offer->cooldowns.push_back(spans.front());
+            }
+            offer->dailyLimit = IntMember(entry, notificationsDailyLimitJSONKey);
+            offer->reward = IntMember(entry, notificationsRewardJSONKey);
+            return std::pair{offer->name, offer};
+        });
 }
 
 }  // namespace economy

@@ -47,7 +47,8 @@ std::string LevelData::Encode() const {
 bool LevelData::Decode(std::string_view encoded) {
     LevelData read = *this;
     std::string attemptsText;
-    if (ReadFields(encoded, read.id, read.record, read.currentPoints, attemptsText, read.visited)) return false;
+    if (ReadFields(encoded, read.id, read.record, read.currentPoints, attemptsText, read.visited))
+        return false;
     if (read.record < 0 || read.currentPoints < 0 || read.currentPoints > EconomySettings::maxPointsForLevel)
         return false;
 

@@ -26,8 +26,8 @@ protected:
 
 TEST_F(EconomyRules, ATimeEarnsAPointForEachThresholdThatItMeets) {
     const EconomyVariableSettings settings = Loaded("a_");
-    const std::pair<float, int> cases[] = {{31.5f, 0}, {31, 1},  {24.01f, 1}, {24, 2}, {20, 2},
-                                           {9.01f, 4}, {9, 5}, {0.01f, 5},  {0, -1}, {NAN, -1}};
+    const std::pair<float, int> cases[] = {{31.5f, 0}, {31, 1}, {24.01f, 1}, {24, 2}, {20, 2},
+                                           {9.01f, 4}, {9, 5},  {0.01f, 5},  {0, -1}, {NAN, -1}};
     for (const auto& [time, points] : cases)
         EXPECT_EQ(Economy::GetNumberOfPointsForTimeI(1, time, settings), points) << time;
     EXPECT_EQ(Economy::GetNumberOfPointsForTimeI(55, 10, settings), -1);
@@ -62,8 +62,9 @@ TEST_F(EconomyRules, ADamagedLevelRecordComesBackFreshBetweenItsNeighbours) {
 }
 
 TEST_F(EconomyRules, OffersKeepTheirTextFormAndSayWhatIsWrongWithOne) {
-    const std::string text = "RewardedAd;0,0,10,0|0,0,30,0|2,0,0,0;10;10;True;2;7;2026-01-14 08:30:00;True;False;"
-                             "True;False;True";
+    const std::string text =
+        "RewardedAd;0,0,10,0|0,0,30,0|2,0,0,0;10;10;True;2;7;2026-01-14 08:30:00;True;False;"
+        "True;False;True";
     Notification offer;
     ASSERT_TRUE(offer.Decode(text));
     EXPECT_EQ(offer.Encode(), text);
@@ -104,7 +105,8 @@ TEST_F(EconomyRules, DismissingAnOfferStepsThroughItsWaitsAndCollectingHasADaily
 }
 
 TEST_F(EconomyRules, DamagedSettingsFallBackOneEntryAtATime) {
-    Preferences::SetString("a_levelTimes_", "1;5,4,3,2,1|2;9,x|3|4;7,6,5,4,3,2,1|1;9,9|6;50,40,30,20,10|;|-1;3");
+    Preferences::SetString("a_levelTimes_",
+                           "1;5,4,3,2,1|2;9,x|3|4;7,6,5,4,3,2,1|1;9,9|6;50,40,30,20,10|;|-1;3");
     Preferences::SetString("a_notifications_Facebook", "Facebook;1,0,0,0;-1;77;False;-3");
     Preferences::SetString("a_notifications_Twitter", "Twitter;1,0,0,0;-1;77");
     const EconomyVariableSettings settings = Loaded("a_");
@@ -119,7 +121,8 @@ TEST_F(EconomyRules, DamagedSettingsFallBackOneEntryAtATime) {
 }
 
 TEST_F(EconomyRules, OnlyNewerSettingsMergeAndThePlayersDataStays) {
-    for (const auto& [prefix, date, cooldown] : {std::tuple{"old_", "2026-01-01", 1}, {"new_", "2026-01-02", 2}}) {
+    for (const auto& [prefix, date, cooldown] :
+         {std::tuple{"old_", "2026-01-01", 1}, {"new_", "2026-01-02", 2}}) {
         Preferences::SetString(fmt::format("{}date_", prefix), date);
         Preferences::SetInt(fmt::format("{}adLocations_BackToMenu_cooldown", prefix), cooldown);
         Preferences::SetString(fmt::format("{}adLocations_BackToMenu_lastDate", prefix), date);
@@ -144,10 +147,13 @@ TEST_F(EconomyRules, ListsOfSettingsAreReadWholeOrNotAtAll) {
     const auto offers = [](const char* text) {
         return EconomyVariableSettings::TryParseNotifications(Json::Parse(text, "test"), true);
     };
-    const auto read = offers(R"([{"_name": "Twitter", "_cooldowns": ["0,1,0,0"], "_dailyLimit": "2", "_reward": 7}])");
-    EXPECT_THAT(read.value().at(NotificationName::Twitter)->Encode(), StartsWith("Twitter;0,1,0,0;2;7;False;0;0;"));
+    const auto read =
+        offers(R"([{"_name": "Twitter", "_cooldowns": ["0,1,0,0"], "_dailyLimit": "2", "_reward": 7}])");
+    EXPECT_THAT(read.value().at(NotificationName::Twitter)->Encode(),
+                StartsWith("Twitter;0,1,0,0;2;7;False;0;0;"));
     const auto locations = EconomyVariableSettings::TryParseAdLocations(
-        Json::Parse(R"([{"_name": "LevelReset", "_enabled": true, "_cooldown": 5, "_delay": 6, "_type": 1}])", "test"),
+        Json::Parse(R"([{"_name": "LevelReset", "_enabled": true, "_cooldown": 5, "_delay": 6, "_type": 1}])",
+                    "test"),
         true);
     EXPECT_EQ(locations.value().at(AdManager::AdLocationName::LevelReset)->appFocusDelay, 6);
 
@@ -166,9 +172,11 @@ TEST_F(EconomyRules, ListsOfSettingsAreReadWholeOrNotAtAll) {
 }
 
 TEST_F(EconomyRules, PlayTimeHasItsMarks) {
-    for (const auto& [mark, seconds] : {std::pair{"m90", 5400}, {"h80", 288000}, {"x05", 0}, {"m", 0}, {"", 0}})
+    for (const auto& [mark, seconds] :
+         {std::pair{"m90", 5400}, {"h80", 288000}, {"x05", 0}, {"m", 0}, {"", 0}})
         EXPECT_EQ(EconomyPlayTimeTimer::GetTimeInSecondsForTriggerValue(mark), seconds) << mark;
-    for (const auto& [seconds, mark] : {std::pair{0, "m00"}, {299, "m00"}, {300, "m05"}, {650, "m10"}, {400000, "h99"}})
+    for (const auto& [seconds, mark] :
+         {std::pair{0, "m00"}, {299, "m00"}, {300, "m05"}, {650, "m10"}, {400000, "h99"}})
         EXPECT_EQ(EconomyPlayTimeTimer::GetPlayTimeFormatted(seconds), mark) << seconds;
 }
 
@@ -179,9 +187,9 @@ TEST_F(EconomyRules, ACountdownShowsWhatIsLeftAndFinishesOnce) {
     timer->OnTimerFinished.Add(timer.Get(), [&] { ++finishes; });
     timer->StartTimer();
 
-    const std::pair<TimeSpan, const char*> cases[] = {{53h, "2 days 2d:5h"}, {24h, "1 day 1d:0h"},
-                                                      {1h + 3min + 7s, "1h:03m:07s 1h:3m"}, {60s, "1m:00s 1m:00s"},
-                                                      {7s, "7s 0m:07s"}, {-1h, "0s 0m:00s"}};
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {53h, "2 days 2d:5h"},  {24h, "1 day 1d:0h"}, {1h + 3min + 7s, "1h:03m:07s 1h:3m"},
+        {60s, "1m:00s 1m:00s"}, {7s, "7s 0m:07s"},    {-1h, "0s 0m:00s"}};
     for (const auto& [left, texts] : cases) {
         Calendar::SetVirtual(end - left - 500ms);
         RunFrames(2);
@@ -192,19 +200,21 @@ TEST_F(EconomyRules, ACountdownShowsWhatIsLeftAndFinishesOnce) {
 }
 
 TEST_F(EconomyRules, CountsAreReportedInBuckets) {
-    const std::pair<int, const char*> cases[] = {{7, "007"},  {15, "015"}, {37, "035"},  {49, "050"}, {50, "050"},
-                                                 {63, "075"}, {88, "100"}, {150, "100"}, {0, "000"},  {-1, "-001"}};
+    const std::pair<int, const char*> cases[] = {{7, "007"},  {15, "015"}, {37, "035"}, {49, "050"},
+                                                 {50, "050"}, {63, "075"}, {88, "100"}, {150, "100"},
+                                                 {0, "000"},  {-1, "-001"}};
     for (const auto& [value, text] : cases) {
-        EXPECT_EQ(
-            CustomAnalytics::GetRoundedValues(value, CustomAnalytics::roundingValues_LivesSpentBetweenCheckpoints, 3),
-            text);
+        EXPECT_EQ(CustomAnalytics::GetRoundedValues(
+                      value, CustomAnalytics::roundingValues_LivesSpentBetweenCheckpoints, 3),
+                  text);
     }
     for (const auto& [value, text] : {std::pair{25, "0020"}, {35, "0040"}})
-        EXPECT_EQ(CustomAnalytics::GetRoundedValues(value, CustomAnalytics::roundingValues_TotalLives, 4), text);
+        EXPECT_EQ(CustomAnalytics::GetRoundedValues(value, CustomAnalytics::roundingValues_TotalLives, 4),
+                  text);
     for (const auto& [value, text] : {std::pair{1.23f, "1.2"}, {2.5f, "2.5"}, {100.f, "4.0"}}) {
-        EXPECT_EQ(
-            CustomAnalytics::GetFloatRoundedValues(value, CustomAnalytics::roundingValues_LivesRewardedSpentRatio, 1),
-            text);
+        EXPECT_EQ(CustomAnalytics::GetFloatRoundedValues(
+                      value, CustomAnalytics::roundingValues_LivesRewardedSpentRatio, 1),
+                  text);
     }
 }
 
@@ -217,13 +227,15 @@ TEST_F(EconomyRules, EveryAttributionAnswerBecomesAnEvent) {
         {R"({"attribution": true})", "Error=ParseError"},
         {R"({"attribution": false})", "IsOrganic=true | Error=None"},
         {R"({"attribution": {"network": "n"}})",
-         "Network=n | Campaign=Not available | Creative=Not available | Action=Not available | IsOrganic=false"},
+         "Network=n | Campaign=Not available | Creative=Not available | Action=Not available | "
+         "IsOrganic=false"},
         {R"({"network": 1, "campaign": null, "creative": "c", "attribution_action": "a"})",
          "Network=ParseError | Campaign= | Creative=c | Action=a"},
     };
     for (const auto& [answer, parameters] : cases) {
         services::TrackingManager::AttributionHandler(answer);
-        EXPECT_THAT(events.Take(), ElementsAre(StartsWith(std::string{"Attribution | "} + parameters))) << answer;
+        EXPECT_THAT(events.Take(), ElementsAre(StartsWith(std::string{"Attribution | "} + parameters)))
+            << answer;
     }
 }
 

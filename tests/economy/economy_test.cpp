@@ -118,8 +118,9 @@ TEST_F(ArenaEconomy, APlayTakesLivesAndReportsWhereTheyWent) {
     DieAndContinue();
     Go({Paused, NoGame});
     EXPECT_EQ(Economy::lives(), 97);
-    EXPECT_THAT(events.Take(),
-                ElementsAre("Wildcard Use | Per level=Level 007 | By lives available=0097 | By lives spent=0003"));
+    EXPECT_THAT(
+        events.Take(),
+        ElementsAre("Wildcard Use | Per level=Level 007 | By lives available=0097 | By lives spent=0003"));
     EXPECT_EQ(Record(7), "6;0;0;2,-1,-1,-1,-1,-1;True");
 }
 
@@ -128,7 +129,8 @@ TEST_F(ArenaEconomy, FinishesBookRecordsPointsAndTheStartsTheyTook) {
     Enter(1);
     Play(3, 20);
     EXPECT_EQ(Record(1), "0;20;2;0,0,3,-1,-1,-1;True");
-    EXPECT_THAT(events.Take("Attemps"), ElementsAre(EndsWith("=0:0000"), EndsWith("=1:0000"), EndsWith("=2:0003")));
+    EXPECT_THAT(events.Take("Attemps"),
+                ElementsAre(EndsWith("=0:0000"), EndsWith("=1:0000"), EndsWith("=2:0003")));
 
     Play(1, 25);
     Play(3, 10.5);
@@ -180,8 +182,9 @@ TEST_F(ArenaEconomy, ProgressAndAWaitingWildcardSurviveARestart) {
 
 TEST_F(ArenaEconomy, DamagedTextsCostNoOtherProgress) {
     BootWith({"kLives=7", "kLevelData_=0;9;5|1;20;17|2;40;3", "kArenasUnlockedAtLevelFinish=2,x,,40,3",
-              "kTutorialLevelData=0;True;True|1;True;?|2;True;True;False;False", "kDateOfFirstLaunch=long ago",
-              "kEcSettings_levelTimes_=;;|,", "kEcSettings_notifications_DailyReward=DailyReward;a,b,c,d;1;1"});
+              "kTutorialLevelData=0;True;True|1;True;?|2;True;True;False;False",
+              "kDateOfFirstLaunch=long ago", "kEcSettings_levelTimes_=;;|,",
+              "kEcSettings_notifications_DailyReward=DailyReward;a,b,c,d;1;1"});
     EXPECT_EQ(Economy::lives(), 7);
     EXPECT_EQ(Economy::totalPoints(), 2 + 5 + 3);
     EXPECT_EQ(Record(54), "53;0;0;-1,-1,-1,-1,-1,-1;False");
@@ -217,8 +220,8 @@ TEST_F(ArenaEconomy, TheDailyRewardFollowsTheCalendarAndCatchesAClockSetBack) {
         EXPECT_FALSE(Economy::IsNotificationReadyAndAvailable(DailyReward));
         LeaveFor(3600);
     }
-    EXPECT_THAT(events.Take("User Count"), ElementsAre(EndsWith("DailyReward - Available"),
-                                                       EndsWith("DailyReward - Collected")));
+    EXPECT_THAT(events.Take("User Count"),
+                ElementsAre(EndsWith("DailyReward - Available"), EndsWith("DailyReward - Collected")));
 
     LeaveFor(-5 * 86400);
     EXPECT_THAT(events.Take("| Count"), ElementsAre("Notifications | Count=DailyReward - Cheat"));
@@ -255,7 +258,8 @@ TEST_F(ArenaEconomy, OnlyTimeInTheForegroundIsPlayTime) {
 }
 
 TEST_F(ArenaEconomy, NewerSettingsRaisePointsAndNeverLowerThem) {
-    BootWith({"kLevelData_=0;9;5|1;0;0|2;70;2", "kEcSettings_new_date_=2026-01-01", "kEcSettings_new_livesForRecord=9",
+    BootWith({"kLevelData_=0;9;5|1;0;0|2;70;2", "kEcSettings_new_date_=2026-01-01",
+              "kEcSettings_new_livesForRecord=9",
               "kEcSettings_new_levelTimes_=1;5,4,3,2,1|3;121,91,75,35,20"});
     ASSERT_TRUE(Economy::gameDataUpdated());
     EXPECT_EQ(Economy::bonusPoints().at(3), 1);
@@ -266,7 +270,8 @@ TEST_F(ArenaEconomy, NewerSettingsRaisePointsAndNeverLowerThem) {
     EXPECT_FALSE(Economy::gameDataUpdated());
     EXPECT_EQ(Economy::totalPoints(), 5 + 3);
     EXPECT_EQ(Economy::livesForRecord(), 9);
-    EXPECT_FALSE(Preferences::Has("kEcSettings_new_date_") || Preferences::Has("kEcSettings_new_levelTimes_"));
+    EXPECT_FALSE(Preferences::Has("kEcSettings_new_date_") ||
+                 Preferences::Has("kEcSettings_new_levelTimes_"));
     EXPECT_THAT(Preferences::GetString("kEcSettings_levelTimes_"), StartsWith("1;5,4,3,2,1|2;66,"));
 }
 
@@ -298,7 +303,8 @@ TEST_F(ArenaEconomy, AnAdNetworksReportsWouldReachTheInterface) {
 
     std::vector<std::string> heard;
     Economy::FinishedWatchingAdEvent.Add(&events, [&] { heard.push_back("over"); });
-    Economy::FinishedWatchingRewardedAdEvent.Add(&events, [&](bool paid) { heard.push_back(paid ? "paid" : "unpaid"); });
+    Economy::FinishedWatchingRewardedAdEvent.Add(
+        &events, [&](bool paid) { heard.push_back(paid ? "paid" : "unpaid"); });
     Globals::appBackgroundReason = AppBackgroundReason::Ad;
     Do("clock 100");
     for (const char* state : {"show", "click", "incentivized_result_incomplete", "hide",
@@ -327,10 +333,11 @@ TEST_F(ArenaEconomy, TheShareCardIsAPictureOfTheResult) {
     EXPECT_THAT(labels, ElementsAre("12", "01", "07", "45"));
 
     const auto brightStars = [&](const Bitmap& picture) {
-        return std::ranges::count_if(card->FindChild("Points")->Children(), [&](const engine::Ref<Object>& star) {
-            const Vec3 fromCenter = card->InverseTransformPoint(star->Position()) / 2.f;
-            return picture.At(495 + RoundToInt(fromCenter.x), 306 + RoundToInt(fromCenter.y)).r > 200;
-        });
+        return std::ranges::count_if(
+            card->FindChild("Points")->Children(), [&](const engine::Ref<Object>& star) {
+                const Vec3 fromCenter = card->InverseTransformPoint(star->Position()) / 2.f;
+                return picture.At(495 + RoundToInt(fromCenter.x), 306 + RoundToInt(fromCenter.y)).r > 200;
+            });
     };
     EXPECT_EQ(brightStars(first), 3);
     EXPECT_FALSE(card->FindChild("NewRecord")->IsActiveSelf());

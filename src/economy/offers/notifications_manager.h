@@ -38,7 +38,8 @@ public:
 
     void Complete(NotificationName name);
     void Dismiss(NotificationName name);
-    // Restarts each wait that began in the future, as it did if the clock was set back. True if there was one.
+    // Restarts each wait that began in the future, as it did if the clock was set back. True if there was
+    // one.
     bool CheckForCheating();
 
     // The game sends no notifications through the operating system.

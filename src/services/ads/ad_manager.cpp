@@ -19,8 +19,8 @@ AdManager::AdLocation::AdLocation(bool enabled, int cooldown, int delay, AdLocat
 
 const AdManager::Locations& AdManager::defaultAdLocations() {
     const auto builtIn = [](AdLocationName name, int cooldown, int delay, InterstitialAdType type) {
-        return std::pair{name,
-                         std::make_shared<AdLocation>(true, cooldown, delay, name, type, economy::kMinimumDate)};
+        return std::pair{
+            name, std::make_shared<AdLocation>(true, cooldown, delay, name, type, economy::kMinimumDate)};
     };
     static const Locations locations{
         builtIn(AdLocationName::PlayerDeath, 600, 120, InterstitialAdType::Static),

@@ -38,8 +38,8 @@ Number Bucketed(Number value, CustomAnalytics::RoundingTable table) {
 
 std::string RatioText(int rewarded, int spent) {
     const float ratio = spent == 0 ? 100 : static_cast<float>(rewarded) / static_cast<float>(spent);
-    return CustomAnalytics::GetFloatRoundedValues(ratio, CustomAnalytics::roundingValues_LivesRewardedSpentRatio,
-                                                  1);
+    return CustomAnalytics::GetFloatRoundedValues(ratio,
+                                                  CustomAnalytics::roundingValues_LivesRewardedSpentRatio, 1);
 }
 
 }  // namespace
@@ -86,8 +86,8 @@ void CustomAnalytics::LogLivesSpentBetweenCheckpoints(int levelNumber, int fromC
                                                       int toCheckPointNumber, int livesSpent) {
     const std::string lives = GetRoundedValues(livesSpent, roundingValues_LivesSpentBetweenCheckpoints, 3);
     LogEvent(LevelName(levelNumber),
-             {{"Lives Spent between Checkpoints",
-               fmt::format("{}-{}:{}", Padded(fromCheckPointNumber, 2), Padded(toCheckPointNumber, 2), lives)}});
+             {{"Lives Spent between Checkpoints", fmt::format("{}-{}:{}", Padded(fromCheckPointNumber, 2),
+                                                              Padded(toCheckPointNumber, 2), lives)}});
 }
 
 void CustomAnalytics::LogLivesSpentCheckpointToExit(int levelNumber, int checkPointNumber, int livesSpent) {
@@ -102,8 +102,9 @@ void CustomAnalytics::LogPointsEarnedByAttempts(int levelNumber, int points, int
 }
 
 void CustomAnalytics::LogFinishTime(int levelNumber, float levelTimeInSeconds) {
-    LogEvent(LevelName(levelNumber),
-             {{"Finish Time", GetRoundedValues(RoundToInt(levelTimeInSeconds), roundingValues_FinishTime, 4)}});
+    LogEvent(
+        LevelName(levelNumber),
+        {{"Finish Time", GetRoundedValues(RoundToInt(levelTimeInSeconds), roundingValues_FinishTime, 4)}});
 }
 
 void CustomAnalytics::LogWildcardUse(int levelNumber) {
@@ -118,23 +119,25 @@ void CustomAnalytics::LogWildcardUse(int levelNumber, int availableLives, int sp
 }
 
 void CustomAnalytics::LogRecordAttemptStarted(int levelNumber, int livesAvailable, int attemptsStarted) {
-    LogEvent(
-        "Record",
-        {{"By Level", Padded(levelNumber, 3) + " - Started"},
-         {"Started by Lives Available", GetRoundedValues(livesAvailable, roundingValues_AdByLivesAvailable, 4)},
-         {"Count By Users", GetRoundedValues(attemptsStarted, roundingValues_recordAttempts, 3) + " - Started"}});
+    LogEvent("Record",
+             {{"By Level", Padded(levelNumber, 3) + " - Started"},
+              {"Started by Lives Available",
+               GetRoundedValues(livesAvailable, roundingValues_AdByLivesAvailable, 4)},
+              {"Count By Users",
+               GetRoundedValues(attemptsStarted, roundingValues_recordAttempts, 3) + " - Started"}});
 }
 
 void CustomAnalytics::LogRecordAttemptAchieved(int levelNumber, int atemptsCount, int attemptsAchieved) {
-    LogEvent("Record", {{"By Level", Padded(levelNumber, 3) + " - Achieved"},
-                        {"Achieved by Attempts", std::to_string(atemptsCount)},
-                        {"Count By Users",
-                         GetRoundedValues(attemptsAchieved, roundingValues_recordAttempts, 3) + " - Achieved"}});
+    LogEvent("Record",
+             {{"By Level", Padded(levelNumber, 3) + " - Achieved"},
+              {"Achieved by Attempts", std::to_string(atemptsCount)},
+              {"Count By Users",
+               GetRoundedValues(attemptsAchieved, roundingValues_recordAttempts, 3) + " - Achieved"}});
 }
 
 void CustomAnalytics::LogPlayTimeTrigger(std::string_view playTimeFormatted, int livesRewardedPerPlayTime,
-                                         int livesSpentPerPlayTime, int totalLivesRewarded, int totalLivesSpent,
-                                         int points, int daysSinceFirstRun) {
+                                         int livesSpentPerPlayTime, int totalLivesRewarded,
+                                         int totalLivesSpent, int points, int daysSinceFirstRun) {
     Parameters parameters{
         {"Lives - Rewarded / Spent Ratio", RatioText(livesRewardedPerPlayTime, livesSpentPerPlayTime)},
         {"Total Lives - Rewarded / Spent Ratio", RatioText(totalLivesRewarded, totalLivesSpent)},

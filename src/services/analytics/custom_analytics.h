@@ -39,8 +39,8 @@ public:
     static constexpr Bucket roundingValues_WildcardUseByLivesSpent[] = {{200, 1}, {3000, 10}};
     static constexpr Bucket roundingValues_FinishTime[] = {{300, 1}, {1800, 10}};
 
-    // The value's bucket, with at least that many digits or with that many decimals. Empty, with a line in the
-    // log, for a step of 0.
+    // The value's bucket, with at least that many digits or with that many decimals. Empty, with a line in
+    // the log, for a step of 0.
     static std::string GetRoundedValues(int value, RoundingTable roundingValues, int stringLength);
     static std::string GetFloatRoundedValues(float value, RoundingTable roundingValues, int decimalPoints);
     // "Level 007".

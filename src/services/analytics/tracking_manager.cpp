@@ -78,8 +78,8 @@ void TrackingManager::sendAttributionSuccessfullEvent(const std::string& attribu
                                               {"Creative", creativeName}, {"Action", attributionAction},
                                               {"IsOrganic", "false"},     {"Error", "None"}};
     CustomAnalytics::LogEventWithNameAndDictionary(AttributionEventName, details);
-    Log(fmt::format("Attribution action: {} attribution network:{} campaign:{} creative: {}", attributionAction,
-                    networkName, campaignName, creativeName));
+    Log(fmt::format("Attribution action: {} attribution network:{} campaign:{} creative: {}",
+                    attributionAction, networkName, campaignName, creativeName));
 }
 
 }  // namespace services

@@ -22,7 +22,8 @@ public:
     static void sendAttributionErrorEvent(const std::string& error);
     static void sendAttributionOrganicEvent();
     static void sendAttributionSuccessfullEvent(const std::string& attributionAction,
-                                                const std::string& networkName, const std::string& campaignName,
+                                                const std::string& networkName,
+                                                const std::string& campaignName,
                                                 const std::string& creativeName);
 
     // The moments that a service would be told of. None is connected.
