@@ -1,5 +1,6 @@
 #include "gameplay/config_params.h"
 
+#include "engine/ui/immediate_gui.h"
 #include "framework/user_prefs.h"
 
 namespace gameplay {
@@ -38,6 +39,22 @@ void ConfigParams::SaveValues() {
     UserPrefs::setBool("applyGesturePower", applyGesturePower);
     UserPrefs::setFloat("gravity", gravity);
     UserPrefs::setFloat("ballDrag", ballDrag);
+}
+
+void ConfigParams::FloatControls(float x, float y, const std::string& label, float currentValue, float step,
+                                 float& target) {
+    ImmediateGui::Label({x, y, 100, 40}, label, {{1, 0.5f}});
+    const bool less = ImmediateGui::Button({x + 100, y, 40, 40}, "-");
+    ImmediateGui::Label({x + 140, y, 60, 40}, fmt::format("{:.2f}", currentValue));
+    const bool more = ImmediateGui::Button({x + 200, y, 40, 40}, "+");
+    target = currentValue + step * (more - less);
+    if (less || more) SaveValues();
+}
+
+void ConfigParams::BoolControls(float x, float y, const std::string& label, bool currentValue, bool& target) {
+    const bool isPressed = ImmediateGui::Button({x, y, 180, 20}, label + (currentValue ? "True" : "False"));
+    target = currentValue != isPressed;
+    if (isPressed) SaveValues();
 }
 
 }  // namespace gameplay

@@ -29,6 +29,11 @@ public:
 
     static void SaveValues();
 
+    // Rows for a developer's tuning panel, to be called in every Update. A press changes `target` and saves.
+    static void FloatControls(float x, float y, const std::string& label, float currentValue, float step,
+                              float& target);
+    static void BoolControls(float x, float y, const std::string& label, bool currentValue, bool& target);
+
 private:
     void Start() override;
     void OnApplicationPause(bool paused) override;
