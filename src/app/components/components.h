@@ -7,6 +7,7 @@ void RegisterFramework();
 void RegisterGameplayCore();
 void RegisterGameplay();
 void RegisterLevelElements();
+void RegisterMovingElements();
 void RegisterEconomy();
 void RegisterSkins();
 void RegisterArenaEconomy();
@@ -20,6 +21,7 @@ inline void RegisterGameComponents() {
     RegisterGameplayCore();
     RegisterGameplay();
     RegisterLevelElements();
+    RegisterMovingElements();
     RegisterEconomy();
     RegisterSkins();
     RegisterArenaEconomy();

@@ -9,6 +9,7 @@ namespace engine {
 void Collider::Describe(Fields<Collider>& fields) {
     fields.Add("isTrigger", &Collider::isTrigger);
     fields.Add("friction", &Collider::friction);
+    fields.Add("frictionLimit", &Collider::frictionLimit);
     fields.Add("bounciness", &Collider::bounciness);
 }
 

@@ -30,6 +30,8 @@ public:
     // Two colliders in contact use the means of their values.
     float friction = 0.6f;
     float bounciness = 0;
+    // No contact of this collider has more friction, whatever it touches.
+    float frictionLimit = 10;
 
     // Empty for a fixed collider.
     Ref<RigidBody> AttachedBody() const;

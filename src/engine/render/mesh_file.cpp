@@ -68,6 +68,14 @@ MeshBuilder Repeated(MeshBuilder copy, const Json& json) {
     return all;
 }
 
+Plane ReadMitre(const Json& json) {
+    PartKeys keys{json};
+    const Plane plane{keys.Triple("normal", kForward), keys.Triple("point")};
+    keys.RejectOthers();
+    if (plane.normal.z == 0) json.Fail("the plane must cross the z axis");
+    return plane;
+}
+
 MeshBuilder ReadPart(const Json& json, const OpenFiles& files) {
     PartKeys keys{json};
     MeshBuilder mesh;
@@ -81,6 +89,7 @@ MeshBuilder ReadPart(const Json& json, const OpenFiles& files) {
     if (keys.Flag("faceted")) mesh.Facet();
     if (keys.Flag("insideOut")) mesh.TurnInsideOut();
     mesh.Transform(ReadPlacement(keys));
+    if (const std::optional<Json> mitre = keys.Find("mitre")) mesh.Mitre(ReadMitre(*mitre));
     if (const std::optional<Json> uv = keys.Find("uv")) MapTexture(mesh, *uv);
     AssignMaterials(mesh, keys);
     if (const std::optional<Json> repeat = keys.Find("repeat")) mesh = Repeated(std::move(mesh), *repeat);

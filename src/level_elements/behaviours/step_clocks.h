@@ -12,9 +12,9 @@ inline bool IsStepPaused() {
 
 // On the game's clock: true from the step nearest to the end of a phase, so that rounding to whole steps
 // doesn't add up. A tie ends the phase.
-inline bool HasPhaseEnded(double startTime, double duration) {
-    using engine::Time;
-    return Time::Now() - startTime - duration >= -Time::FixedDelta() / 2 - engine::kTimeTolerance;
+inline bool HasPhaseEnded(double startTime, double duration, double now = engine::Time::Now(),
+                          float step = engine::Time::FixedDelta()) {
+    return now - startTime - duration >= -step / 2 - engine::kTimeTolerance;
 }
 
 // An element's own clock, which reads 0 in its first physics step and then counts the steps' lengths.

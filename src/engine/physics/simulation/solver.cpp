@@ -13,7 +13,7 @@ btManifoldPoint ToManifoldPoint(const Contact& contact) {
     point.m_positionWorldOnA = contact.a->IsSphere()
                                    ? contact.a->Pose().getOrigin() - contact.normal * contact.a->Extents().x()
                                    : contact.point + contact.normal * contact.gap;
-    point.m_combinedFriction = (a.friction + b.friction) / 2;
+    point.m_combinedFriction = std::min({(a.friction + b.friction) / 2, a.frictionLimit, b.frictionLimit});
     if (contact.memory) point.m_appliedImpulse = contact.memory->m_appliedImpulse;
 
     const btVector3 approach =

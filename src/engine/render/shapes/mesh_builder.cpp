@@ -88,6 +88,13 @@ void MeshBuilder::Roughen(Vec3 amount, int seed) {
     }
 }
 
+void MeshBuilder::Mitre(const Plane& plane) {
+    for (Vertex& vertex : vertices) {
+        const float beyond = Dot(vertex.position - plane.point, plane.normal);
+        if (beyond > 0) vertex.position.z -= beyond / plane.normal.z;
+    }
+}
+
 void MeshBuilder::Facet() {
     std::vector<Vertex> separate;
     for (Triangle& triangle : triangles) {

@@ -35,6 +35,8 @@ public:
     void ProjectUvs();
     // Moves each vertex by up to `amount` along each axis. Vertices in one place move together.
     void Roughen(Vec3 amount, int seed);
+    // Slides the vertices that lie beyond the plane back onto it, along z. Their normals stay.
+    void Mitre(const Plane& plane);
     // Gives each triangle vertices of its own, with its own normal.
     void Facet();
     void TurnInsideOut();
