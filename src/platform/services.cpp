@@ -2,6 +2,7 @@
 
 #include "engine/core/immortal.h"
 #include "platform/journal.h"
+#include "platform/local/ads/local_ads.h"
 #include "platform/local/local_device.h"
 #include "platform/local/local_online.h"
 #include "platform/local/local_remote_config.h"
@@ -21,6 +22,8 @@ Services::BackEnds& Services::Installed() {
         .device = std::make_unique<LocalDevice>(),
         .haptics = std::make_unique<LocalHaptics>(),
         .links = std::make_unique<LocalLinks>(),
+        .adMediation = std::make_unique<LocalAdMediation>(),
+        .appOpenAds = std::make_unique<LocalAppOpenAds>(),
     }};
     return *backEnds;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/ads.h"
 #include "platform/device.h"
 #include "platform/online.h"
 #include "platform/reporting.h"
@@ -25,6 +26,8 @@ public:
         std::unique_ptr<DeviceService> device;
         std::unique_ptr<HapticsService> haptics;
         std::unique_ptr<LinkService> links;
+        std::unique_ptr<AdMediationService> adMediation;
+        std::unique_ptr<AppOpenAdService> appOpenAds;
     };
 
     static AnalyticsService& Analytics() { return *Installed().analytics; }
@@ -37,6 +40,8 @@ public:
     static DeviceService& Device() { return *Installed().device; }
     static HapticsService& Haptics() { return *Installed().haptics; }
     static LinkService& Links() { return *Installed().links; }
+    static AdMediationService& AdMediation() { return *Installed().adMediation; }
+    static AppOpenAdService& AppOpenAds() { return *Installed().appOpenAds; }
 
     // The local back ends, until a port or a test replaces one before the game starts.
     static BackEnds& Installed();

@@ -38,6 +38,9 @@ struct Settings {
     } keys;
 
     struct Ads {
+        bool off = false;
+        bool failLoads = false;
+        bool failShows = false;
         std::string sdkKey;
         std::string interstitialUnit;
         std::string rewardedUnit;

@@ -8,11 +8,13 @@
 #include "engine/core/application.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/ui_queries.h"
+#include "platform/local/ads/house_ads.h"
 
 namespace drive {
 namespace {
 
 constexpr double kLongestWait = 1e6;       // seconds
+constexpr double kLongestAd = 60;          // seconds
 constexpr double kLongestClockMove = 1e9;  // seconds
 
 // The words of a command after its name.
@@ -73,6 +75,17 @@ void Shot(const Call& call) {
         throw std::runtime_error{"the picture can't be written"};
 }
 
+void CloseAd(const Call& call) {
+    const std::string& how = call.arguments.Text();
+    if (how != "finish" && how != "close") throw std::invalid_argument{"usage: ad finish, or ad close"};
+    const Ref<platform::HouseCard> card = platform::HouseCard::OnScreen();
+    if (!card) throw std::runtime_error{"no ad is on the screen"};
+    if (how == "finish") call.driver.WaitUntil([&] { return card->IsWatched(); }, kLongestAd);
+    call.driver.Tap(ScreenRect(card->buttonClose->object).Center() / Screen::Size());
+    if (card) throw std::runtime_error{"the ad didn't close"};
+    call.driver.RunFrame();  // in which the game goes on, and pays
+}
+
 struct Command {
     std::string_view name;
     size_t fewestArguments;
@@ -101,6 +114,7 @@ constexpr Command kCommands[] = {
      [](const Call& call) {
          call.driver.MoveCalendar(call.arguments.Number(0, -kLongestClockMove, kLongestClockMove));
      }},
+    {"ad", 1, 1, "finish, or ad close", CloseAd},
     {"state", 0, 0, "", [](const Call& call) { call.reply.update(ReportState()); }},
     {"read", 1, 1, "Class.field",
      [](const Call& call) { call.reply["value"] = ReportField(call.arguments.Text()); }},

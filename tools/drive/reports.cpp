@@ -13,6 +13,7 @@
 #include "gameplay/ball/ball_behaviour.h"
 #include "gameplay/game.h"
 #include "platform/journal.h"
+#include "platform/local/ads/house_ads.h"
 #include "platform/services.h"
 
 namespace drive {
@@ -82,6 +83,13 @@ Reply ReportBall() {
             {"velocity", Show(InspectValue(ball->rigidbody->Velocity()))}};
 }
 
+Reply ReportAd() {
+    const Ref<platform::HouseCard> card = platform::HouseCard::OnScreen();
+    if (!card) return nullptr;
+    if (card->Format() == platform::AdFormat::Interstitial) return "interstitial";
+    return card->Format() == platform::AdFormat::AppOpen ? "app_open" : "rewarded";
+}
+
 Reply ReportButtons() {
     Reply buttons = Reply::array();
     for (const auto& [control, pixels, text] : ReachableControls()) {
@@ -121,7 +129,7 @@ Reply ReportState() {
         {"screens", ReportScreens()},
         {"texts", VisibleTexts()},
         {"buttons", ReportButtons()},
-        {"ad", nullptr},
+        {"ad", ReportAd()},
         {"objects", World::Current().ObjectCount()},
         {"errors", Faults::Count()},
     };

@@ -17,6 +17,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/screen_cover.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/widget.h"
 
@@ -39,6 +40,32 @@ FrameLoop::~FrameLoop() {
 }
 
 void FrameLoop::RunFrame(double elapsedSeconds, const Callback& draw) {
+    const Ref<ScreenCover> cover = ScreenCover::Current();
+    if (isCovered != bool{cover}) {
+        isCovered = !isCovered;
+        AudioOutput::SetSuspended(isPaused || isCovered);
+    }
+    isCovered ? RunCoveredFrame(*cover, elapsedSeconds, draw) : RunGameFrame(elapsedSeconds, draw);
+    World::Current().EndFrame();
+    AudioOutput::EndFrame();
+    Preferences::EndFrame(elapsedSeconds);
+}
+
+void FrameLoop::RunCoveredFrame(ScreenCover& cover, double elapsedSeconds, const Callback& draw) {
+    const float gameScale = Time::Scale();
+    Time::SetScale(0);
+    Time::BeginFrame(elapsedSeconds);
+    Time::SetScale(gameScale);
+    AudioOutput::BeginFrame();
+    MainThread::RunPosted();
+    InputFeed::BeginFrame();
+    EventSystem::Dispatch();
+    if (cover.IsRunning()) cover.RunFrame();
+    Widget::ArrangeAll();
+    if (draw) draw();
+}
+
+void FrameLoop::RunGameFrame(double elapsedSeconds, const Callback& draw) {
     World& world = World::Current();
     Time::BeginFrame(elapsedSeconds);
     AudioOutput::BeginFrame();
@@ -66,14 +93,11 @@ void FrameLoop::RunFrame(double elapsedSeconds, const Callback& draw) {
 
     if (draw) draw();
     Routines::Resume(Routines::Phase::EndOfFrame);
-    world.EndFrame();
-    AudioOutput::EndFrame();
-    Preferences::EndFrame(elapsedSeconds);
 }
 
 void FrameLoop::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
-    AudioOutput::SetSuspended(paused);
+    AudioOutput::SetSuspended(isPaused || isCovered);
     if (paused) {
         InputFeed::ReleaseAll();
         EventSystem::CancelPress();

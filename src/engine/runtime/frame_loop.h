@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class ScreenCover;
+
 // The engine from start-up to shut-down, one frame at a time. It has no clock and no window of its own: the
 // game gives it real time, the driver and the tests virtual time. One exists per process.
 class FrameLoop {
@@ -21,7 +23,11 @@ public:
     bool IsPaused() const { return isPaused; }
 
 private:
+    static void RunGameFrame(double elapsedSeconds, const Callback& draw);
+    static void RunCoveredFrame(ScreenCover& cover, double elapsedSeconds, const Callback& draw);
+
     bool isPaused = false;
+    bool isCovered = false;
 };
 
 }  // namespace engine

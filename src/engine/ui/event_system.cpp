@@ -6,6 +6,7 @@
 #include "engine/core/faults.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/screen_cover.h"
 
 namespace engine {
 namespace {
@@ -81,6 +82,7 @@ void End(bool mayClick) {
 }  // namespace
 
 bool EventSystem::IsOn() {
+    if (ScreenCover::Current()) return true;  // the switch is the game's, and a cover must be closable
     std::erase(switches, nullptr);
     return switches.empty() || std::ranges::any_of(switches, [](auto system) { return system->IsRunning(); });
 }
