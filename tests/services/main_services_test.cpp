@@ -1,9 +1,12 @@
+#include "engine/audio/audio_output.h"
+#include "engine/render/sky.h"
 #include "gameplay/config/brolvex_remote_config.h"
 #include "gameplay/config/game_counter.h"
 #include "gameplay/config/game_static.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/progress/game_save_manager.h"
 #include "gameplay/progress/level_spawner.h"
+#include "gameplay/skins/ball_skin.h"
 #include "platform/journal.h"
 #include "platform/services.h"
 #include "services/analytics/game_analytics_controller.h"
@@ -150,6 +153,26 @@ TEST_F(Catalogue, EachModeKeepsItsOwnProgress) {
     modes.UnlockStoryPack(0);
     EXPECT_FALSE(modes.IsLevelLockByPack(5));
     EXPECT_TRUE(modes.IsLevelLockByPack(6));
+}
+
+using SeasonalLevel = GameTest;
+
+TEST_F(SeasonalLevel, BringsItsSkyAndMusicAndTakesTheMusicAwayAgain) {
+    WriteAsset("season.json", R"({"XmasLevelController": {
+        "skyboxXmas": "materials/sky/snow", "musicXmas": "sounds/bmg_xmas_2", "musicNormal": "sounds/bg01"}})");
+    Boot();
+    Do("wait 5");
+    std::vector<std::string> played;
+    AudioOutput::clipStarted.Add(
+        &Entity::Process(), [&](const AudioClip& clip, float) { played.push_back(Assets::PathOf(&clip)); });
+
+    const Ref<Object> level = Template{"season"}.Instantiate();
+    Do("wait 0.6");
+    EXPECT_EQ(Assets::PathOf(Sky::Current().get()), "materials/sky/snow");
+    EXPECT_TRUE(FindComponent<BallSkinFreeClaim>());
+    level->DestroyNow();
+    EXPECT_THAT(played, ElementsAre("sounds/bmg_xmas_2", "sounds/bg01"));
+    AudioOutput::clipStarted.Clear();
 }
 
 class Rating : public MainServicesTest {
