@@ -5,6 +5,7 @@
 #include "framework/events/global_event_manager.h"
 #include "framework/globals.h"
 #include "game_support/framework_test.h"
+#include "gameplay/game.h"
 
 namespace test {
 namespace {
@@ -144,6 +145,19 @@ TEST_F(BaseAudioTest, ABoulderKnocksOnLandingAndRumblesOnlyWhileItRolls) {
     EXPECT_GT(loop.volume, 0);
     RunSeconds(5);  // off the end of the floor
     EXPECT_LT(loop.volume, 0.001f);
+}
+
+TEST_F(BaseAudioTest, AnObstacleKnocksOnlyDuringPlay) {
+    Place(R"({"position": [0, -0.5, 0], "BoxCollider": {"size": [10, 1, 10]}})");
+    for (const auto state : {gameplay::GameState::ReadyToStart, gameplay::GameState::Playing}) {
+        gameplay::Game::gameState = state;
+        const Ref<Object> crate = Place(R"({"position": [0, 2, 0], "SphereCollider": {}, "RigidBody": {},
+            "CollisionSoundEmitter": {"sound": "sounds/box_hit"}})");
+        RunSeconds(1);
+        crate->DestroyNow();
+    }
+    EXPECT_THAT(heard, ElementsAre("box_hit"));
+    EXPECT_NEAR(lastVolume, 0.14f, 0.03f);  // landing at about 5.4 m/s
 }
 
 }  // namespace

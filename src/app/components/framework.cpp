@@ -4,6 +4,7 @@
 #include "framework/audio/sound_manager.h"
 #include "framework/audio/sound_toggles.h"
 #include "framework/behaviours/auto_rotation.h"
+#include "framework/behaviours/billboard_ui.h"
 #include "framework/behaviours/button_auto_text.h"
 #include "framework/behaviours/calculate_object_bound.h"
 #include "framework/behaviours/extend_button.h"
@@ -30,12 +31,12 @@ void RegisterFramework() {
     using namespace framework;
     ComponentClasses::Register<ClearPrefs, EnableOnDevelopment, GameTimeKeeper, SampleLog,
                                ThreadDispatcher>();
-    ComponentClasses::Register<Audio, AudioManager, AudioPlayer, SoundEmitter, SoundManager, ToggleMusic,
-                               ToggleSound, ToggleStatusUI>();
-    ComponentClasses::Register<AutoRotation, ButtonAutoText, CalculateObjectBound, DestroyIfDevice,
-                               DestroyIfNoChildren, DestroyIfPlay, EditorTemporary, ExtendButton, HideInGame,
-                               Indestructible, OnlyOne, RemoveAllChilds, SkyboxAutoRotation, SpriteManager,
-                               Test, UIAspectScaler, UIButtonOneTouch, UIToucher>();
+    ComponentClasses::Register<Audio, AudioManager, AudioPlayer, CollisionSoundEmitter, SoundEmitter,
+                               SoundManager, ToggleMusic, ToggleSound, ToggleStatusUI>();
+    ComponentClasses::Register<
+        AutoRotation, BillboardUI, ButtonAutoText, CalculateObjectBound, DestroyIfDevice, DestroyIfNoChildren,
+        DestroyIfPlay, EditorTemporary, ExtendButton, HideInGame, Indestructible, OnlyOne, RemoveAllChilds,
+        SkyboxAutoRotation, SpriteManager, Test, UIAspectScaler, UIButtonOneTouch, UIToucher>();
     ComponentClasses::Register<MenuAnimationStateMachine, MenuManager, MenuTransition, MenuTweenTransition,
                                PopupCommon, PopupMessage>();
     ComponentClasses::Register<ButtonSwitchScene, LabelCurrency, LabelCurrencyTween, SampleSoundPlayer,

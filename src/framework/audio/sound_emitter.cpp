@@ -2,12 +2,15 @@
 
 #include "framework/audio/audio.h"
 #include "framework/events/global_event_manager.h"
+#include "gameplay/game.h"
 
 namespace framework {
 namespace {
 
 constexpr float kSpinJump = 0.8f;  // radians a second
 constexpr float kVolumePerSpeed = 0.02f;
+constexpr float kContactVolumePerSquaredSpeed = 0.005f;
+constexpr float kSpinVolumePerSquaredSpeed = 0.001f * kPi;
 // The speeds at which the rolling loop reaches its full volume and its full pitch.
 constexpr float kLoudestSpeed = 20;
 constexpr float kHighestSpeed = 10;
@@ -109,6 +112,23 @@ void SoundEmitter::OnFreeze() {
 
 void SoundEmitter::Knock(float loudness) {
     PlayImpact(VelocityChange() * kVolumePerSpeed * loudness, "WTF: SoundEmitter soundSource = null");
+}
+
+void CollisionSoundEmitter::OnCollisionEnter(const Collision&) {
+    if (playOnCollision) Knock(kContactVolumePerSquaredSpeed);
+}
+
+void CollisionSoundEmitter::FixedUpdate() {
+    if (!body) return;
+    if (playOnAngularVelocityChange && !body->IsKinematic() && HasSpinJumped())
+        Knock(kSpinVolumePerSquaredSpeed);
+    RememberVelocities();
+}
+
+void CollisionSoundEmitter::Knock(float volumePerSquaredSpeed) {
+    if (gameplay::Game::gameState != gameplay::GameState::Playing) return;
+    const float change = VelocityChange();
+    PlayImpact(change * change * volumePerSquaredSpeed, "WTF: CollisionSoundEmitter soundSource = null");
 }
 
 }  // namespace framework

@@ -63,4 +63,16 @@ private:
     int contacts = 0;
 };
 
+// Gives an obstacle impacts that grow with the square of the blow, and are heard only during play.
+class CollisionSoundEmitter : public ImpactEmitter {
+public:
+    void OnCollisionEnter(const Collision&) override;
+
+private:
+    void Start() override { SetUpImpacts(); }
+    void FixedUpdate() override;
+
+    void Knock(float volumePerSquaredSpeed);
+};
+
 }  // namespace framework
