@@ -64,6 +64,7 @@ struct Template::Tree {
 };
 
 void Template::AddFormat(std::string extension, Reader reader) {
+    std::erase_if(Formats(), [&](const auto& format) { return format.extension == extension; });
     Formats().insert(Formats().begin(), {std::move(extension), std::move(reader)});
 }
 

@@ -46,6 +46,8 @@ public:
     void ChangeEnvironment();
     // Gathers the checkpoints, unless the level's author has listed them.
     void CacheCheckPoints();
+    // For authoring: numbers the checkpoints by their depth in the placement tree, then by distance.
+    void OrderCheckpoints();
 
     Ref<Object> GetStartObject() const;
     Ref<Object> GetFinishObject() const;

@@ -4,7 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
-#include "framework/behaviours/DINC"
+#include "framework/behaviours/lifetime.h"
 
 namespace level_elements {
 
@@ -76,7 +76,7 @@ void BumpySurface::SetBumps() {
 }
 
 void BumpySurface::PlaceMirrored(float x, float z) {
-    for (const Vec2 side : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+    for (const Vec2& side : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
         if ((side.x < 0 && x == 0) || (side.y < 0 && z == 0)) continue;
         const Ref<Object> bump = NewBump();
         if (!bump) return;

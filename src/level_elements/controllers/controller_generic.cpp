@@ -3,7 +3,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
-#include "framework/behaviours/DINC"
+#include "framework/behaviours/lifetime.h"
 #include "gameplay/level/level_controller.h"
 
 namespace level_elements {

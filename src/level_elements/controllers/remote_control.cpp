@@ -20,7 +20,7 @@ void DrawOutline(const RemoteControl& box, Color color) {
     const Bounds bounds = box.GetPlacementBounds();
     DebugLines::AddWireBox(bounds, color);
     for (const float shift : {0.005f, -0.005f, 0.0005f, -0.0005f}) {
-        for (const Vec3 axis : {kRight, kUp, kForward})
+        for (const Vec3& axis : {kRight, kUp, kForward})
             DebugLines::AddWireBox({bounds.center + axis * shift, bounds.size}, color);
     }
 }

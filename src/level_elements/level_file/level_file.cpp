@@ -1,0 +1,291 @@
+#include "level_elements/level_file/level_file.h"
+
+#include <deque>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/authoring_stage.h"
+#include "engine/scene/tree_builder.h"
+#include "gameplay/level/level_controller.h"
+#include "level_elements/controllers/checkpoints.h"
+#include "level_elements/level_file/level_route.h"
+#include "level_elements/level_file/piece_layout.h"
+#include "level_elements/level_file/placed_element.h"
+
+namespace level_elements {
+namespace {
+
+// A box reaches its controller in one frame, and a panel or a marker in the next.
+constexpr int kSettlingFrames = 4;
+constexpr float kSmallestRise = 0.5f;
+
+enum class Rails { none, left, right, both };
+
+template <class T>
+T ValueOr(const Json& line, std::string_view key, T otherwise) {
+    const std::optional<Json> value = line.Find(key);
+    return value ? ReadAs<T>(*value) : otherwise;
+}
+
+float PositiveOr(const Json& line, std::string_view key, float otherwise) {
+    const float value = ValueOr(line, key, otherwise);
+    if (value <= 0) line[key].Fail("expected a number above 0");
+    return value;
+}
+
+// -1 for the left, 1 for the right.
+float ReadSide(const Json& word) {
+    constexpr std::string_view kWords[] = {"left", "ahead", "right"};
+    return static_cast<float>(ReadChoice(word, kWords) - 1);
+}
+
+// What a piece hands on to the one after it.
+struct Track {
+    TrackPose pose;
+    float width = 4;
+    Rails rails = Rails::none;
+};
+
+// One line of the file's pieces, and what has become of it.
+struct Piece {
+    Json line;
+    // What it follows, unless it names another.
+    Piece* previous = nullptr;
+    bool isOnMainLine = false;
+
+    bool isBeingPlaced = false;
+    std::optional<PlacedElement> element{};
+    TrackPose entry{};
+    PieceMeasures measures{};
+    Track next{};
+    RoutePiece route{};
+};
+
+class LevelBuilder {
+public:
+    explicit LevelBuilder(const Json& file) : file(file) {
+        file.AllowOnly({"idea", "sky", "snow", "with", "pilot", "pieces", "branches"});
+        const std::optional<Json> with = file.Find("with");
+        root = with ? TreeBuilder::Place(TreeBuilder::Read(*with, World::Current()), nullptr)
+                    : Object::Create("LEVEL");
+        // The controllers look for their level by this name.
+        root->SetName("LEVEL");
+        level = root->GetOrAdd<gameplay::LevelController>();
+        route = root->Add<LevelRoute>();
+    }
+
+    std::unique_ptr<Object> Build() {
+        List(file["pieces"], true);
+        if (const auto branches = file.Find("branches")) {
+            for (const Json& branch : branches->Items()) List(branch, false);
+        }
+        for (Piece& piece : pieces) Place(piece);
+        if (!level->GetStartObject()) file["pieces"].Fail("the level has no start");
+        if (!level->GetFinishObject()) file["pieces"].Fail("the level has no finish");
+        FillRoute();
+        AddScenery();
+        for (int frame = 0; frame < kSettlingFrames; ++frame) stage.RunFrame();
+        return stage.Bake(*root);
+    }
+
+private:
+    void List(const Json& lines, bool isMainLine) {
+        Piece* previous = nullptr;
+        for (const Json& line : lines.Items()) {
+            line.AllowOnly({"piece", "name", "after", "side", "at", "gap", "drop", "shift", "length", "width",
+                            "rise", "turn", "travel", "rails", "coins", "things", "set", "with", "pilot"});
+            if (!isMainLine && !previous && !line.Find("after"))
+                line.Fail("a branch begins \"after\" a piece");
+            previous = &pieces.emplace_back(line, previous, isMainLine);
+            previous->route.name = ValueOr<std::string>(line, "name", "");
+        }
+    }
+
+    Piece* ParentOf(const Piece& piece) {
+        const std::optional<Json> name = piece.line.Find("after");
+        if (!name) return piece.previous;
+        const auto found =
+            std::ranges::find_if(pieces, [&](const Piece& each) { return each.route.name == name->Text(); });
+        if (found == pieces.end()) name->Fail(fmt::format("no piece is named \"{}\"", name->Text()));
+        return &*found;
+    }
+
+    void Place(Piece& piece) {
+        if (piece.element) return;
+        const Json& line = piece.line;
+        if (std::exchange(piece.isBeingPlaced, true)) line.Fail("the piece comes after itself");
+        const PieceKind& kind = PieceKind::Named(line["piece"]);
+        Piece* parent = ParentOf(piece);
+        if (parent) Place(*parent);
+
+        Track track = parent ? TrackFrom(*parent, line) : Track{};
+        piece.route.gap = ValueOr(line, "gap", 0.f);
+        piece.entry =
+            track.pose.Moved({ValueOr(line, "shift", 0.f), -ValueOr(line, "drop", 0.f), piece.route.gap});
+        piece.measures = Measure(kind, line, track.width);
+        track.rails = ValueOr(line, "rails", track.rails);
+        if (kind.width == 0) track.width = piece.measures.width;
+
+        Erect(piece, kind);
+        if (parent && piece.route.travel == Vec3{}) piece.element->AttachTo(*parent->element);
+        if (kind.takesRails) AddRails(piece, kind, track.rails);
+        AddThings(piece, kind);
+        track.pose = {piece.route.points.back(), piece.entry.Moved({}, 90 * piece.measures.turn).heading};
+        piece.next = track;
+    }
+
+    // The parent's exit, or a place on one of its sides.
+    static Track TrackFrom(const Piece& parent, const Json& line) {
+        Track track = parent.next;
+        if (!line.Find("side")) return track;
+        const auto side = ReadSide(line["side"]);
+        const auto [width, length, rise, turn] = parent.measures;
+        const float along = side == 0 ? length : ValueOr(line, "at", length / 2);
+        track.pose = parent.entry.Moved({side * width / 2, rise * along / length, along}, 90 * side);
+        return track;
+    }
+
+    static PieceMeasures Measure(const PieceKind& kind, const Json& line, float trackWidth) {
+        using enum PieceShape;
+        PieceMeasures measures{};
+        measures.width = PositiveOr(line, "width", kind.width > 0 ? kind.width : trackWidth);
+        if (kind.shape == Slope || kind.shape == PipeSlope || kind.shape == Ramp) {
+            measures.rise = line["rise"].Float();
+            if (kind.shape != Ramp && std::abs(measures.rise) < kSmallestRise)
+                line["rise"].Fail("a slope rises or falls by at least 0.5");
+        } else if (line.Find("rise")) {
+            line["rise"].Fail("this piece is level");
+        }
+        if (kind.shape == PipeBend || line.Find("turn")) {
+            if (kind.shape != PipeBend && kind.shape != Slab) line["turn"].Fail("this piece can't turn");
+            measures.turn = ReadSide(line["turn"]);
+        }
+        const bool isCorner = kind.shape == Slab && measures.turn != 0;
+        measures.length = PositiveOr(line, "length", isCorner ? measures.width : kind.length);
+        return measures;
+    }
+
+    void Erect(Piece& piece, const PieceKind& kind) {
+        const PieceLayout layout{kind.shape, piece.measures};
+        const bool isSnowy =
+            ValueOr(file, "snow", false) && (kind.element == "floor" || kind.element == "slope");
+        PlacedElement& element =
+            piece.element.emplace(fmt::format("{}{}", kind.element, isSnowy ? "_snow" : ""), piece.line,
+                                  piece.entry.heading * layout.rotation, *root);
+        element.SetSize(layout.size);
+        element.SetCenter(piece.entry.At(layout.center));
+
+        RoutePiece& way = piece.route;
+        way.travel = piece.entry.heading * ValueOr(piece.line, "travel", Vec3{});
+        if (element.SetTravel(way.travel) != (way.travel != Vec3{}))
+            piece.line.Fail("a ferry needs a \"travel\", and nothing else takes one");
+        Note(way, kind.name, element, piece.line);
+        way.heading = piece.entry.heading;
+        for (const Vec3& point : layout.points) way.points.push_back(piece.entry.At(point));
+        way.points.back() += way.travel;
+    }
+
+    void AddRails(const Piece& piece, const PieceKind& kind, Rails rails) {
+        if (rails == Rails::none) return;
+        const PieceMeasures& measures = piece.measures;
+        const auto add = [&](const RailLayout& layout) {
+            PlacedElement rail{"rail", {}, piece.entry.heading * layout.rotation, *root};
+            rail.SetSize(layout.size);
+            rail.SetCenter(piece.entry.At(layout.center));
+            rail.AttachTo(*piece.element);
+        };
+        for (const float side : {-1.f, 1.f}) {
+            if (rails == (side < 0 ? Rails::right : Rails::left)) continue;
+            const float length = measures.length - (side == measures.turn ? measures.width : 0);
+            if (length > 0) add(RailLayout::Beside(measures, side, length));
+        }
+        if (measures.turn != 0 || kind.name == "finish") add(RailLayout::Across(measures, true));
+        if (kind.name == "start") add(RailLayout::Across(measures, false));
+    }
+
+    void AddThings(Piece& piece, const PieceKind& kind) {
+        const float length = piece.measures.length;
+        if (!kind.landmark.empty()) AddThing(piece, ThingKind::Named(kind.landmark), {}, {0, 0, length / 2});
+        const int coins = ValueOr(piece.line, "coins", 0);
+        for (int i = 0; i < coins; ++i)
+            AddThing(piece, ThingKind::Named("coin"), {}, {0, 0, length * (i + 0.5f) / coins});
+
+        const std::optional<Json> things = piece.line.Find("things");
+        for (const Json& line : things ? things->Items() : std::vector<Json>{}) {
+            line.AllowOnly({"thing", "at", "x", "y", "yaw", "size", "count", "step", "set", "with"});
+            const Vec3 first{ValueOr(line, "x", 0.f), ValueOr(line, "y", 0.f),
+                             ValueOr(line, "at", length / 2)};
+            const Vec3 step = ValueOr(line, "step", Vec3{0, 0, 2});
+            for (int i = 0; i < ValueOr(line, "count", 1); ++i)
+                AddThing(piece, ThingKind::Named(line["thing"]), line, first + step * static_cast<float>(i));
+        }
+    }
+
+    void AddThing(Piece& piece, const ThingKind& kind, const std::optional<Json>& line, Vec3 offset) {
+        offset.y += piece.measures.rise * offset.z / piece.measures.length;
+        const TrackPose foot = piece.entry.Moved(offset, line ? ValueOr(*line, "yaw", 0.f) : 0);
+        PlacedElement element{kind.element, line, foot.heading, *root};
+        if (line) element.SetSize(ValueOr(*line, "size", element.Size()));
+        element.SetCenter(foot.At(kUp * kind.lift * element.Size().y));
+        element.AttachTo(*piece.element);
+        if (const auto checkpoint = element.Root().Get<ControllerCheckpointInstant>()) {
+            level->CheckPoints.push_back(checkpoint->checkpointTrigger);
+            checkpoint->checkPointNumber = static_cast<int>(level->CheckPoints.size());
+        }
+        RoutePiece& way = piece.route.things.emplace_back();
+        Note(way, kind.name, element, line);
+        way.heading = foot.heading;
+        way.points = {foot.position};
+    }
+
+    void Note(RoutePiece& way, std::string_view kind, const PlacedElement& element,
+              const std::optional<Json>& line) {
+        way.kind = kind;
+        way.body = element.Body();
+        way.center = element.Root().Position();
+        way.size = element.Size();
+        if (line) way.pilot.json = line->Find("pilot");
+        const Vec3 reach = glm::abs(element.Root().Rotation() * way.size) / 2.f;
+        route->lowCorner = glm::min(route->lowCorner, way.center - reach);
+        route->highCorner = glm::max(route->highCorner, way.center + reach);
+    }
+
+    void FillRoute() {
+        route->idea = ValueOr<std::string>(file, "idea", "");
+        route->pilot.json = file.Find("pilot");
+        for (const Piece& piece : pieces)
+            (piece.isOnMainLine ? route->mainLine : route->sidePieces).push_back(piece.route);
+    }
+
+    void AddScenery() {
+        const Vec3 middle = route->CourseBounds().center;
+        Template{"scenery/backdrop"}
+            .Instantiate({middle.x, route->lowCorner.y, middle.z}, {}, root)
+            ->SetName("Backdrop");
+        const std::optional<Json> sky = file.Find("sky");
+        if (!sky) return;
+        const nlohmann::json keys{{"name", "Level Sky"},
+                                  {"Sky", {{"material", "materials/sky/" + sky->Text()}}}};
+        TreeBuilder::Place(TreeBuilder::Read(Json::Parse(keys.dump(), sky->Place()), World::Current()), root);
+    }
+
+    const Json& file;
+    AuthoringStage stage;
+    Ref<Object> root;
+    Ref<gameplay::LevelController> level;
+    Ref<LevelRoute> route;
+    std::deque<Piece> pieces;
+};
+
+}  // namespace
+
+void RegisterLevelFormat() {
+    Template::AddFormat(".level.json",
+                        [](const std::string& file) { return BuildLevel(AssetFiles::ReadJson(file)); });
+}
+
+std::unique_ptr<Object> BuildLevel(const Json& file) {
+    return LevelBuilder{file}.Build();
+}
+
+}  // namespace level_elements
