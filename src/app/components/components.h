@@ -12,6 +12,7 @@ void RegisterEconomy();
 void RegisterSkins();
 void RegisterArenaEconomy();
 void RegisterDialogs();
+void RegisterLevelMap();
 void RegisterMenus();
 void RegisterServices();
 void RegisterMainServices();
@@ -26,6 +27,7 @@ inline void RegisterGameComponents() {
     RegisterSkins();
     RegisterArenaEconomy();
     RegisterDialogs();
+    RegisterLevelMap();
     RegisterMenus();
     RegisterServices();
     RegisterMainServices();
