@@ -15,6 +15,7 @@
 #include "platform/journal.h"
 #include "platform/local/ads/house_ads.h"
 #include "platform/services.h"
+#include "ui/dialogs/generic_dialog.h"
 
 namespace drive {
 namespace {
@@ -65,7 +66,8 @@ Reply Show(const FieldValue& field) {
 }
 
 bool IsScreen(const Ref<Component>& component) {
-    return component.As<framework::BaseDialog>() || component.As<framework::BaseMenu>();
+    return component.As<framework::BaseDialog>() || component.As<framework::BaseMenu>() ||
+           component.As<ui::GenericDialog>();
 }
 
 Reply ReportScreens() {
