@@ -58,7 +58,7 @@ Routine ResoucesLoader::Load() {
     co_await NextFrame{};
 
     BeginStage("skybox");
-    if (AssetFiles::Exists(kSkybox + ".json")) Sky::Set(Assets::Load<Material>(kSkybox));
+    if (AssetFiles::Find(kSkybox + ".json")) Sky::Set(Assets::Load<Material>(kSkybox));
     co_await EndStage(0.1f);
     Create("Audio", "audio");
     co_await EndStage(0.2f);

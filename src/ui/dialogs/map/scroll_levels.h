@@ -49,6 +49,7 @@ public:
     // By arena number, so entry 0 is empty; the last is the cross promotion.
     std::vector<Ref<Arena>> arenas;
     bool isAnimating = false;
+    float alpha = 1;
 
 private:
     static int SlotOf(int levelNumber) { return (levelNumber - 1) % Arena::kSlotCount; }
@@ -73,7 +74,6 @@ private:
     std::vector<Ref<Image>> imagesAniLevelPoints;  // a mark for each point
     bool firstUpdate = true;
     Ref<LayoutRect> rectTransform;
-    float alpha = 1;
     Tween tweenAlpha;
     std::array<Tween, 5> tweenLevelPoints;
 };

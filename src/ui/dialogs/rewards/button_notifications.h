@@ -19,6 +19,7 @@ public:
     void SlideIn();
     void SlideOut();
 
+    Ref<Button> button;
     bool hasBadge = false;
 
 private:
@@ -29,7 +30,6 @@ private:
     void OnDisable() override;
 
     Ref<Image> imageSelf;
-    Ref<Button> button;
     Ref<Text> badgeLabel;
     Asset<Sprite> spriteBadgeOff, spriteBadgeOn;
     Vec2 buttonInAnchorPos;
