@@ -1,0 +1,85 @@
+#include "ui/menus/free_coins/menu_free_coin.h"
+
+#include "economy/game_currency.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/currency/currency_system.h"
+#include "framework/game_ultilities.h"
+#include "gameplay/config/game_config.h"
+#include "services/ads/game_services_controller.h"
+#include "services/analytics/game_analytics_controller.h"
+
+namespace ui {
+namespace {
+
+constexpr std::string_view kNextTimeKey = "next_time_free_coin";
+
+}  // namespace
+
+void MenuFreeCoin::Describe(Fields<MenuFreeCoin>& fields) {
+    fields.Inherit<BaseDialog>();
+    fields.Add("labelCoin", &MenuFreeCoin::labelCoin);
+    fields.Add("labelCountDown", &MenuFreeCoin::labelCountDown);
+    fields.Add("buttonGet", &MenuFreeCoin::buttonGet);
+    fields.Add("buttonClose", &MenuFreeCoin::buttonClose);
+    fields.Add("panelCountDown", &MenuFreeCoin::panelCountDown);
+    fields.Add("gameConfig", &MenuFreeCoin::gameConfig);
+}
+
+int MenuFreeCoin::GetNextTime() {
+    return Preferences::GetInt(kNextTimeKey);
+}
+
+int MenuFreeCoin::GetCurrentTimeStamp() {
+    return GameUltilities::Instance().GetCurrentTimeStamp();
+}
+
+std::string MenuFreeCoin::GetTextTime(int seconds) {
+    return GameUltilities::Instance().GetTextTime(seconds);
+}
+
+void MenuFreeCoin::SaveNextTime() const {
+    Preferences::SetInt(kNextTimeKey, GetCurrentTimeStamp() + gameConfig->CountDownFreeCoin);
+}
+
+void MenuFreeCoin::OnEnable() {
+    panelCountDown = labelCountDown->object.Parent();
+    ShowUICountDown();
+}
+
+void MenuFreeCoin::Start() {
+    labelCoin->text = fmt::format("+{}", gameConfig->AmountFreeCoin);
+    buttonGet->onClick.Add(this, &MenuFreeCoin::OnClickGet);
+    buttonClose->onClick.Add(this, &MenuFreeCoin::OnClickClose);
+}
+
+void MenuFreeCoin::ShowUICountDown() {
+    StopAllRoutines();
+    StartRoutine(CountDown());
+}
+
+Routine MenuFreeCoin::CountDown() {
+    buttonGet->object.SetActive(false);
+    panelCountDown->SetActive(true);
+    for (int left = IsReady() ? 0 : GetNextTime() - GetCurrentTimeStamp(); left > 0; --left) {
+        labelCountDown->text = GetTextTime(left);
+        co_await RealSeconds{1};
+    }
+    buttonGet->object.SetActive(true);
+    panelCountDown->SetActive(false);
+}
+
+void MenuFreeCoin::OnClickGet() {
+    services::GameServicesController::Instance()->ShowReward(this, [this] { GiveCoins(); });
+}
+
+void MenuFreeCoin::GiveCoins() {
+    const int amount = gameConfig->AmountFreeCoin;
+    CurrencySystem::AddCurrency(economy::GameCurrency::COIN, amount);
+    services::GameAnalyticsController::Instance()->LogEarnCurrency("coin", amount, "free_coin_countdown");
+    SaveNextTime();
+    ShowUICountDown();
+}
+
+}  // namespace ui
