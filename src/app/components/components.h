@@ -9,7 +9,7 @@ void RegisterGameplay();
 void RegisterLevelElements();
 void RegisterMovingElements();
 void RegisterEconomy();
-void RegisterSkins();
+void RegisterSkins();  // with the shop, and the screens that give skins and coins away
 void RegisterArenaEconomy();
 void RegisterDialogs();
 void RegisterLevelMap();
