@@ -17,4 +17,14 @@ public:
     static int ToLayer(LayerMask mask);
 };
 
+// The T of each direct child that has one, in the children's order.
+template <class T>
+std::vector<Ref<T>> GetOnChildren(const Object& parent) {
+    std::vector<Ref<T>> matches;
+    for (const Ref<Object>& child : parent.Children()) {
+        if (const Ref<T> match = child->Get<T>()) matches.push_back(match);
+    }
+    return matches;
+}
+
 }  // namespace framework

@@ -16,6 +16,7 @@ void RegisterLevelMap();
 void RegisterMenus();
 void RegisterServices();
 void RegisterMainServices();
+void RegisterMainPlay();
 
 inline void RegisterGameComponents() {
     RegisterFramework();
@@ -31,6 +32,7 @@ inline void RegisterGameComponents() {
     RegisterMenus();
     RegisterServices();
     RegisterMainServices();
+    RegisterMainPlay();
 }
 
 }  // namespace app

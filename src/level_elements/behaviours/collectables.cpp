@@ -22,18 +22,16 @@ void Play(std::string_view clip, float volume) {
 }
 
 void Buzz() {
-    if (const auto facade = services::GameServicesController::Instance()) facade->DoVibration(platform::HapticPattern::MediumImpact);
+    if (const auto facade = services::GameServicesController::Instance())
+        facade->DoVibration(platform::HapticPreset::MediumImpact);
 }
 
 }  // namespace
-
-
 
 void Collectable::Describe(Fields<Collectable>& fields) {
     fields.Add("effectOffset", &Collectable::effectOffset);
     fields.Add("view", &Collectable::view);
 }
-
 
 void Collectable::OnTriggerEnter(Collider& other) {
     // Without its view it has been collected already, and waits for the end of the frame.
@@ -59,7 +57,6 @@ void CollectableMoney::Describe(Fields<CollectableMoney>& fields) {
     fields.Add("effectTemplate", &CollectableMoney::effectTemplate);
 }
 
-
 void CollectableMoney::Pay(Object& ball) {
     // A developer's track has no play to count for.
     if (const auto manager = gameplay::GameManager::Instance()) manager->IncreaseCoin();
@@ -73,7 +70,9 @@ void CollectableMoney::Sparkle() const {
     Buzz();
 }
 
-void CollectableMoney::Chime() { Play("collectcoin", 0.8f); }
+void CollectableMoney::Chime() {
+    Play("collectcoin", 0.8f);
+}
 
 void CollectableCoin::Collect(Object& ball) {
     Pay(ball);

@@ -19,7 +19,6 @@ using services::GameServicesController;
 
 constexpr int kCoinChests = 8;
 constexpr int kCoinsInPlaceOfSkin = 800;
-constexpr int kKeysForAd = 3;
 
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.25f;
@@ -140,7 +139,7 @@ void PopupChest::OnCurrencyChange(const framework::OnCurrencyChange& change) {
 void PopupChest::OnClickGetKeys() {
     GameServicesController::Instance()->ShowReward(this, [this] {
         isClaimedKey = true;
-        CurrencySystem::SetCurrency(GameCurrency::KEY, kKeysForAd);
+        CurrencySystem::SetCurrency(GameCurrency::KEY, GameCurrency::kKeysForChest);
         buttonGetKeys->object.SetActive(false);
     });
 }

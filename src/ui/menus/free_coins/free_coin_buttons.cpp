@@ -1,6 +1,7 @@
 #include "ui/menus/free_coins/free_coin_buttons.h"
 
 #include "economy/game_currency.h"
+#include "economy/rewards/coin_spawner_effect.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/audio/sound_manager.h"
@@ -33,6 +34,7 @@ void ButtonChest::OnClick() {
 void ButtonFreeCoin::Describe(Fields<ButtonFreeCoin>& fields) {
     fields.Add("labelCoin", &ButtonFreeCoin::labelCoin);
     fields.Add("randomCoin", &ButtonFreeCoin::randomCoin);
+    fields.Add("coinEffect", &ButtonFreeCoin::coinEffect);
     fields.Add("gameConfig", &ButtonFreeCoin::gameConfig);
 }
 
@@ -47,6 +49,7 @@ void ButtonFreeCoin::OnClick() {
     services::GameServicesController::Instance()->ShowReward(this, [this] {
         CurrencySystem::AddCurrency(economy::GameCurrency::COIN, randomCoin);
         SoundManager::Instance()->PlaySound("purchased");
+        coinEffect->Show(2, nullptr);
         object.Parent()->SetActive(false);
     });
 }

@@ -6,6 +6,10 @@ namespace engine {
 class Text;
 }
 
+namespace economy {
+class CoinSpawnerEffect;
+}
+
 namespace gameplay {
 struct GameConfig;
 }
@@ -36,6 +40,7 @@ private:
 
     Ref<Text> labelCoin;
     int randomCoin = 0;
+    Ref<economy::CoinSpawnerEffect> coinEffect;
     Asset<gameplay::GameConfig> gameConfig;
 };
 

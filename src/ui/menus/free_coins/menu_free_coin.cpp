@@ -1,6 +1,7 @@
 #include "ui/menus/free_coins/menu_free_coin.h"
 
 #include "economy/game_currency.h"
+#include "economy/rewards/coin_spawner_effect.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -24,6 +25,7 @@ void MenuFreeCoin::Describe(Fields<MenuFreeCoin>& fields) {
     fields.Add("buttonGet", &MenuFreeCoin::buttonGet);
     fields.Add("buttonClose", &MenuFreeCoin::buttonClose);
     fields.Add("panelCountDown", &MenuFreeCoin::panelCountDown);
+    fields.Add("coinEffect", &MenuFreeCoin::coinEffect);
     fields.Add("gameConfig", &MenuFreeCoin::gameConfig);
 }
 
@@ -75,6 +77,7 @@ void MenuFreeCoin::OnClickGet() {
 }
 
 void MenuFreeCoin::GiveCoins() {
+    coinEffect->Show(1, nullptr);
     const int amount = gameConfig->AmountFreeCoin;
     CurrencySystem::AddCurrency(economy::GameCurrency::COIN, amount);
     services::GameAnalyticsController::Instance()->LogEarnCurrency("coin", amount, "free_coin_countdown");

@@ -7,6 +7,10 @@ class Button;
 class Text;
 }  // namespace engine
 
+namespace economy {
+class CoinSpawnerEffect;
+}
+
 namespace gameplay {
 struct GameConfig;
 }
@@ -42,6 +46,7 @@ private:
     Ref<Button> buttonGet;
     Ref<Button> buttonClose;
     Ref<Object> panelCountDown;
+    Ref<economy::CoinSpawnerEffect> coinEffect;
     Asset<gameplay::GameConfig> gameConfig;
 };
 

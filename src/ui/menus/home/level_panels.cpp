@@ -1,5 +1,6 @@
 #include "ui/menus/home/level_panels.h"
 
+#include "framework/extensions.h"
 #include "gameplay/game.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/progress/game_save_manager.h"
@@ -14,7 +15,6 @@ void UILevelStatus::Describe(Fields<UILevelStatus>& fields) {
     fields.Add("objCompleted", &UILevelStatus::objCompleted);
 }
 
-
 void UILevelStatus::Init(int level) {
     labelLevel->text = std::to_string(level + 1);
     if (level < GameSaveManager::Instance().GetLevelId()) SetCompleted();
@@ -25,13 +25,14 @@ void PanelLevelStatus::Describe(Fields<PanelLevelStatus>& fields) {
     fields.Add("levelChain", &PanelLevelStatus::levelChain);
 }
 
-
 void PanelLevelStatus::Start() {
     CacheUILevelStatus();
     CreateLevelChainUI();
 }
 
-void PanelLevelStatus::CacheUILevelStatus() { _uiLevelStatusList = object.GetOnChildren<UILevelStatus>(); }
+void PanelLevelStatus::CacheUILevelStatus() {
+    _uiLevelStatusList = GetOnChildren<UILevelStatus>(object);
+}
 
 void PanelLevelStatus::CreateLevelChainUI() {
     const int total = LevelSpawner::Instance()->GetTotalLevels();
@@ -39,7 +40,8 @@ void PanelLevelStatus::CreateLevelChainUI() {
     if (chains.empty()) return Log::Error("There are no levels to show");
     const int current = std::clamp(GameSaveManager::Instance().GetLevelId(), 0, total - 1);
     const Chain& chain = chains[current / levelChain];
-    Log::Info("CurLevel: {0} - ChainId: {1} - Chain: {2}", current, current / levelChain, fmt::join(chain, ", "));
+    Log::Info("CurLevel: {0} - ChainId: {1} - Chain: {2}", current, current / levelChain,
+              fmt::join(chain, ", "));
     for (size_t i = 0; i < _uiLevelStatusList.size(); ++i) {
         if (i == chain.size()) return Log::Error("The strip has more cells than a chain has levels");
         _uiLevelStatusList[i]->Init(chain[i]);
@@ -57,7 +59,8 @@ std::vector<PanelLevelStatus::Chain> PanelLevelStatus::GetChain(int total) const
 
 void PanelLevelStatus::ChangeSprites() {
     CacheUILevelStatus();
-    for (size_t i = 0; i < _uiLevelStatusList.size(); ++i) _uiLevelStatusList[i]->object.Get<Image>()->sprite = sprites.at(i);
+    for (size_t i = 0; i < _uiLevelStatusList.size(); ++i)
+        _uiLevelStatusList[i]->object.Get<Image>()->sprite = sprites.at(i);
 }
 
 void PanelLevelStatus::DebugChain() const {
@@ -65,7 +68,8 @@ void PanelLevelStatus::DebugChain() const {
     for (const Chain& chain : GetChain(kTotal)) {
         for (const int level : chain) {
             if (level >= kTotal) break;
-            Log::Info("Total Chains: {0} - Level: {1} - Curchain: {2}- Chain: {3}", kTotal, level, level / levelChain, fmt::join(chain, ", "));
+            Log::Info("Total Chains: {0} - Level: {1} - Curchain: {2}- Chain: {3}", kTotal, level,
+                      level / levelChain, fmt::join(chain, ", "));
         }
     }
 }
@@ -79,7 +83,6 @@ void PanelListLevel::Describe(Fields<PanelListLevel>& fields) {
     fields.Handler("OnClickLevel", &PanelListLevel::OnClickLevel);
     fields.Handler("OnClickCancel", &PanelListLevel::OnClickCancel);
 }
-
 
 void PanelListLevel::SpawnLevelList() {
     for (int level = 0; level < LevelSpawner::Instance()->GetTotalLevels(); ++level) CreateUILevel(level);

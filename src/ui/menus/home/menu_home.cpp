@@ -20,8 +20,8 @@ void MenuHome::Describe(Fields<MenuHome>& fields) {
     fields.Add("labelLevel", &MenuHome::labelLevel);
     fields.Add("toucherPlayGame", &MenuHome::toucherPlayGame);
     fields.Add("buttonXmasMode", &MenuHome::buttonXmasMode);
+    fields.Handler("OnTouchPlay", &MenuHome::OnTouchPlay);
 }
-
 
 std::string MenuHome::LevelTitle() {
     const Ref<LevelController> level = LevelController::Instance();
@@ -31,10 +31,10 @@ std::string MenuHome::LevelTitle() {
 
 void MenuHome::Start() {
     labelLevel->text = LevelTitle();
-    toucherPlayGame->OnTouch.Add(this, &MenuHome::OnTouchPlay);
     buttonShop->onClick.Add(this, &MenuHome::OnClickShop);
     buttonXmasMode->onClick.Add(this, &MenuHome::OnClickXmasMode);
-    buttonXmasMode->object.SetActive(BrolvexRemoteConfig::Current().is_enable_xmas && GameStatic::CurrentMode != CustomMode::Xmas);
+    buttonXmasMode->object.SetActive(BrolvexRemoteConfig::Current().is_enable_xmas &&
+                                     GameStatic::CurrentMode != CustomMode::Xmas);
     buttonXmasMode->object.FindChild("IconAd")->SetActive(!GameSaveManager::Instance().IsUnlockedXmasMode());
 }
 

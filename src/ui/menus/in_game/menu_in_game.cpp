@@ -1,6 +1,7 @@
 #include "ui/menus/in_game/menu_in_game.h"
 
 #include "framework/events/event_manager.h"
+#include "framework/extensions.h"
 #include "gameplay/ball/ball_behaviour.h"
 #include "gameplay/config/game_static.h"
 #include "gameplay/game_global_objects.h"
@@ -27,7 +28,6 @@ void MenuInGame::Describe(Fields<MenuInGame>& fields) {
     fields.Add("totalLevelDistance", &MenuInGame::totalLevelDistance);
 }
 
-
 void MenuInGame::OnEnable() {
     EventManager& bus = EventManager::Instance();
     bus.AddListener(EventDelegate{this, &MenuInGame::OnBallDie}, OnObjectDisable);
@@ -36,7 +36,8 @@ void MenuInGame::OnEnable() {
 }
 
 void MenuInGame::Start() {
-    labelLevel->text = GameStatic::CurrentMode == CustomMode::Xmas ? "Merry Christmas" : MenuHome::LevelTitle();
+    labelLevel->text =
+        GameStatic::CurrentMode == CustomMode::Xmas ? "Merry Christmas" : MenuHome::LevelTitle();
     buttonPause->onClick.Add(this, &MenuInGame::OnClickPause);
     buttonSkip->onClick.Add(this, &MenuInGame::OnClickSkip);
     buttonSkip->object.SetActive(false);
@@ -49,7 +50,7 @@ void MenuInGame::Start() {
 }
 
 void MenuInGame::HandleLiveUI() {
-    uiLives = ballStatusPanel->GetOnChildren<UILive>();
+    uiLives = GetOnChildren<UILive>(*ballStatusPanel);
     ActiveLiveUI(GameManager::Instance()->GameConfig->startLives);
 }
 
@@ -57,7 +58,9 @@ void MenuInGame::ActiveLiveUI(int total) {
     for (const Ref<UILive>& icon : uiLives) icon->SetActive(total-- > 0);
 }
 
-void MenuInGame::SetTextCoinConsume() { labelCoinConsume->text = GroupThousands(GameManager::Instance()->GetCurrentCoinConsume()); }
+void MenuInGame::SetTextCoinConsume() {
+    labelCoinConsume->text = GroupThousands(GameManager::Instance()->GetCurrentCoinConsume());
+}
 
 float MenuInGame::DistanceLeft() const {
     const Ref<Object> finish = GameGlobalObjects::FinishLine;
@@ -65,15 +68,19 @@ float MenuInGame::DistanceLeft() const {
 }
 
 void MenuInGame::HandleProgressBar() {
-    if (totalLevelDistance > 0) progressToFinish->fillAmount = Clamp01(1 - DistanceLeft() / totalLevelDistance);
+    if (totalLevelDistance > 0)
+        progressToFinish->fillAmount = Clamp01(1 - DistanceLeft() / totalLevelDistance);
 }
 
 void MenuInGame::OnBallDie(const Events::OnBallDie&) {
-    if (BrolvexRemoteConfig::Current().IsEnableButtonSkip && GameManager::Instance()->IsHaveCheckpointAvailable())
+    if (BrolvexRemoteConfig::Current().IsEnableButtonSkip &&
+        GameManager::Instance()->IsHaveCheckpointAvailable())
         buttonSkip->object.SetActive(true);
 }
 
-void MenuInGame::OnClickPause() { MenuPause::Show(); }
+void MenuInGame::OnClickPause() {
+    MenuPause::Show();
+}
 
 void MenuInGame::OnClickSkip() {
     GameAnalyticsController::Instance()->LogEvent("BUTTON_SKIP_CHECKPOINT");

@@ -2,6 +2,7 @@
 
 #include "framework/audio/sound_manager.h"
 #include "framework/audio/sound_names.h"
+#include "framework/extensions.h"
 #include "framework/h_log.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/progress/game_save_manager.h"
@@ -17,12 +18,9 @@ constexpr int kLevelsPerPack = GameModeManager::STORY_MODE_LEVEL_PER_PACK;
 
 }  // namespace
 
-
-
 void UILockSwitchSprite::Describe(Fields<UILockSwitchSprite>& fields) {
     fields.Add("lockSprite", &UILockSwitchSprite::lockSprite);
 }
-
 
 void UILockSwitchSprite::Awake() {
     image = object.Get<Image>();
@@ -39,7 +37,6 @@ void UILevel::Describe(Fields<UILevel>& fields) {
     fields.Add("buttonSelect", &UILevel::buttonSelect);
     fields.Add("packId", &UILevel::packId);
 }
-
 
 void UILevel::Awake() {
     buttonSelect = object.Get<Button>();
@@ -60,7 +57,8 @@ void UILevel::HandleLockState() {
     const bool isReached = GameSaveManager::Instance().IsStoryModeLevelUnlocked(levelId);
     panelLock->SetActive(!isReached);
     buttonSelect->SetEnabled(isReached);
-    if (isReached && GameModeManager::Instance().IsStoryModePackUnlocked(packId)) imageBackGround->sprite = spriteCurrentLevel;
+    if (isReached && GameModeManager::Instance().IsStoryModePackUnlocked(packId))
+        imageBackGround->sprite = spriteCurrentLevel;
 }
 
 void UILevel::OnClick() {
@@ -79,9 +77,8 @@ void UIPackLevel::Describe(Fields<UIPackLevel>& fields) {
     fields.Add("panelLock", &UIPackLevel::panelLock);
 }
 
-
 void UIPackLevel::Awake() {
-    uiLevels = container->GetOnChildren<UILevel>();
+    uiLevels = GetOnChildren<UILevel>(*container);
     panelLock = buttonUnlock->object.Parent();
     panelLock->SetActive(true);
     buttonUnlock->onClick.Add(this, &UIPackLevel::OnClickUnlock);
@@ -111,7 +108,8 @@ void UIPackLevel::HandleLockUI() {
 }
 
 void UIPackLevel::SetActiveButtonUnlock() {
-    buttonUnlock->object.SetActive(packId == 0 || packId - 1 == GameModeManager::Instance().GetTotalUnlockedPacks());
+    buttonUnlock->object.SetActive(packId == 0 ||
+                                   packId - 1 == GameModeManager::Instance().GetTotalUnlockedPacks());
 }
 
 void UIPackLevel::SwitchSpriteLock(bool isLock) {
@@ -133,7 +131,6 @@ void MenuModeStory::Describe(Fields<MenuModeStory>& fields) {
     fields.Add("container", &MenuModeStory::container);
     fields.Add("buttonBack", &MenuModeStory::buttonBack);
 }
-
 
 void MenuModeStory::Start() {
     rowTemplate->object.SetActive(false);

@@ -15,15 +15,15 @@ void MenuLose::Describe(Fields<MenuLose>& fields) {
     fields.Add("buttonRestart", &MenuLose::buttonRestart);
 }
 
-
 void MenuLose::Start() {
     buttonRefill->onClick.Add(this, &MenuLose::OnClickRefill);
     buttonRestart->onClick.Add(this, &MenuLose::OnClickRestart);
     SoundManager::Instance()->PlaySound("lose", 0.5f);
     GameServicesController::Instance()->ShowNative();
     buttonRestart->object.SetActive(false);
-    Timers::AfterRealTime(GameManager::Instance()->GameConfig->DelayShowSkip, this, [this] { buttonRestart->object.SetActive(true); });
-    GameServicesController::Instance()->DoVibration(platform::HapticPattern::Failure);
+    Timers::AfterRealTime(GameManager::Instance()->GameConfig->DelayShowSkip, this,
+                          [this] { buttonRestart->object.SetActive(true); });
+    GameServicesController::Instance()->DoVibration(platform::HapticPreset::Failure);
 }
 
 void MenuLose::OnDisable() {
@@ -38,6 +38,8 @@ void MenuLose::OnClickRefill() {
     });
 }
 
-void MenuLose::OnClickRestart() { GameManager::Instance()->RestartGame(); }
+void MenuLose::OnClickRestart() {
+    GameManager::Instance()->RestartGame();
+}
 
 }  // namespace ui
