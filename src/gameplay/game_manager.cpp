@@ -46,8 +46,6 @@ Ref<CheckpointInstant> FirstCheckpointAhead() {
 
 }  // namespace
 
-
-
 void InGameWatcher::SetCurrentLives(int lives) {
     currentLives = std::clamp(lives, 0, maxLives);
     EventManager::Instance().TriggerEvent(GameEvents::OnLiveChange{.total = currentLives});
@@ -65,10 +63,10 @@ void GameManager::Describe(Fields<GameManager>& fields) {
     fields.Add("failCount", &GameManager::failCount);
 }
 
-
 void GameManager::OnEnable() {
     EventManager::Instance().AddListener(EventDelegate{this, &GameManager::OnBallDie}, OnObjectDisable);
-    EventManager::Instance().AddListener(EventDelegate{this, &GameManager::OnBallActiveCheckPoint}, OnObjectDisable);
+    EventManager::Instance().AddListener(EventDelegate{this, &GameManager::OnBallActiveCheckPoint},
+                                         OnObjectDisable);
 }
 
 void GameManager::Start() {
@@ -90,7 +88,8 @@ void GameManager::InitGame() {
 }
 
 void GameManager::HandleMenus() const {
-    const bool offersSeason = GameCounter::IsReadyToShowPopupXmas() && !GameSaveManager::Instance().IsUnlockedXmasMode() &&
+    const bool offersSeason = GameCounter::IsReadyToShowPopupXmas() &&
+                              !GameSaveManager::Instance().IsUnlockedXmasMode() &&
                               BrolvexRemoteConfig::Current().is_enable_xmas;
     ui::MenuHome::Show();
     if (offersSeason) ui::PopupBonusXmas::Show();
@@ -107,7 +106,8 @@ void GameManager::StartGame() {
     currentPlayLevel = GameSaveManager::Instance().GetLevelId();
     GameCounter::Instance().ResetCounterDead();
     GameAnalyticsController::Instance()->LogLevelPlay(currentPlayLevel + 1);
-    GameAnalyticsController::Instance()->LogLevelStart(currentPlayLevel + 1, CurrencySystem::GetCurrency(GameCurrency::COIN));
+    GameAnalyticsController::Instance()->LogLevelStart(currentPlayLevel + 1,
+                                                       CurrencySystem::GetCurrency(GameCurrency::COIN));
     Game->SetActiveTouch(true);
     ui::MenuInGame::Show();
     EventManager::Instance().TriggerEvent(GameEvents::OnGameStart{});
@@ -159,7 +159,9 @@ void GameManager::RefillBall() {
     EventManager::Instance().TriggerEvent(GameEvents::OnGameRevive{});
 }
 
-bool GameManager::IsHaveCheckpointAvailable() const { return !!FirstCheckpointAhead(); }
+bool GameManager::IsHaveCheckpointAvailable() const {
+    return !!FirstCheckpointAhead();
+}
 
 void GameManager::DoSkipToNextCheckPoint() {
     const std::vector<Ref<CheckpointInstant>>& checkpoints = LevelController::Instance()->CheckPoints;
@@ -172,8 +174,10 @@ void GameManager::DoSkipToNextCheckPoint() {
 void GameManager::DoGameWin() {
     ui::MenuInGame::Instance()->DisableUI();
     const int level = currentPlayLevel + 1;
-    GameAnalyticsController::Instance()->LogLevelComplete(level, GameUltilities::Instance().GetCurrentTimeStamp() - startLevelPointTime);
-    GameServicesController::Instance()->LogEventAF("af_level_achieved", {{"af_level", std::to_string(level)}, {"af_score", "0"}});
+    GameAnalyticsController::Instance()->LogLevelComplete(
+        level, GameUltilities::Instance().GetCurrentTimeStamp() - startLevelPointTime);
+    GameServicesController::Instance()->LogEventAF("af_level_achieved",
+                                                   {{"af_level", std::to_string(level)}, {"af_score", "0"}});
     if (!isSeasonalPlay) GameSaveManager::Instance().SetLevelId(GameSaveManager::Instance().GetLevelId() + 1);
     StartRoutine(IEHandleFinish());
 }
@@ -194,7 +198,8 @@ void GameManager::ShowFinishScreen() {
         if (const auto skin = economy::ShopManager::BallShop().GetRandomLockedShopItemCoin())
             return ui::PopupFreeBallNoProgress::Show(*skin, restart);
     }
-    if (CurrencySystem::IsEnoughCurrency(GameCurrency::KEY, GameCurrency::kKeysForChest)) return ui::PopupChest::Show(restart);
+    if (CurrencySystem::IsEnoughCurrency(GameCurrency::KEY, GameCurrency::kKeysForChest))
+        return ui::PopupChest::Show(restart);
     ui::MenuWin::Show(GetCurrentCoinConsume());
 }
 
@@ -211,19 +216,26 @@ void GameManager::ChangeToXmasMode() {
 }
 
 void GameManager::ChangeSkyBox() const {
-    if (GameModeManager::Instance().CurrentMode == ModeTypes::Story01 && skyboxStoryMode) ChangeSkyBox(skyboxStoryMode);
+    if (GameModeManager::Instance().CurrentMode == ModeTypes::Story01 && skyboxStoryMode)
+        ChangeSkyBox(skyboxStoryMode);
 }
 
-void GameManager::ChangeSkyBox(Asset<Material> skybox) const { Sky::Set(std::move(skybox)); }
+void GameManager::ChangeSkyBox(Asset<Material> skybox) const {
+    Sky::Set(std::move(skybox));
+}
 
-void GameManager::DoSpawn() const { Game->DoRespawnInstant(false); }
+void GameManager::DoSpawn() const {
+    Game->DoRespawnInstant(false);
+}
 
 void GameManager::PrintRemoteConfig() const {
     const BrolvexRemoteConfig config = BrolvexRemoteConfig::Current();
     std::vector<std::string> members;
     for (const auto& [name, field] : FieldsOf(config).Inspect()) {
         const bool* flag = std::get_if<bool>(&field.value);
-        members.push_back(fmt::format("\"{}\":{}", name, flag ? fmt::to_string(*flag) : fmt::to_string(std::get<std::int64_t>(field.value))));
+        members.push_back(
+            fmt::format("\"{}\":{}", name,
+                        flag ? fmt::to_string(*flag) : fmt::to_string(std::get<std::int64_t>(field.value))));
     }
     Log::Error("{{{}}}", fmt::join(members, ","));
 }

@@ -23,11 +23,17 @@ void RegisterMainPlay() {
     using namespace level_elements;
     using namespace ui;
     ComponentClasses::Register<gameplay::GameManager, BonusBar, CoinSpawnerEffect, FeatureMultipleBonus>();
-    ComponentClasses::Register<ButtonActiveFinishDoor, CollectableCandyStick, CollectableCoin, CollectableKey, PlatformFinish, PlatformStart>();
-    ComponentClasses::Register<AnimFloatingObject, AutoDestructParticle, BallBlockRotation, CenterPointParent, ElementSpawner, ParentLifeCycleConnection>();
-    ComponentClasses::Register<ButtonChangeSkyBox, ButtonFreeSkyBox, ButtonGiftBox, ButtonRewardHomeActivator, ButtonSettings, ButtonShop, HomeBottomPanelActivator, MenuHome, MenuMessage, PanelLevelStatus, PanelListLevel, PopupBonusXmas, UILevelStatus>();
-    ComponentClasses::Register<ButtonSkipFadeIn, MenuInGame, MenuLose, MenuPause, MenuWin, UIFadeIn, UILive, UITextCoin>();
-    ComponentClasses::Register<ButtonCustomMode, ButtonModeActivator, ButtonModeCasual, ButtonModeStory, MenuLockByLevel, MenuModeStory, UILevel, UILockSwitchSprite, UIPackLevel>();
+    ComponentClasses::Register<ButtonActiveFinishDoor, CollectableCandyStick, CollectableCoin, CollectableKey,
+                               PlatformFinish, PlatformStart>();
+    ComponentClasses::Register<AnimFloatingObject, AutoDestructParticle, BallBlockRotation, CenterPointParent,
+                               ElementSpawner, ParentLifeCycleConnection>();
+    ComponentClasses::Register<ButtonChangeSkyBox, ButtonFreeSkyBox, ButtonGiftBox, ButtonRewardHomeActivator,
+                               ButtonSettings, ButtonShop, HomeBottomPanelActivator, MenuHome, MenuMessage,
+                               PanelLevelStatus, PanelListLevel, PopupBonusXmas, UILevelStatus>();
+    ComponentClasses::Register<ButtonSkipFadeIn, MenuInGame, MenuLose, MenuPause, MenuWin, UIFadeIn, UILive,
+                               UITextCoin>();
+    ComponentClasses::Register<ButtonCustomMode, ButtonModeActivator, ButtonModeCasual, ButtonModeStory,
+                               MenuLockByLevel, MenuModeStory, UILevel, UILockSwitchSprite, UIPackLevel>();
 }
 
 }  // namespace app

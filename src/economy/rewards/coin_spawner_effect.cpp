@@ -20,15 +20,14 @@ constexpr float kSettleSeconds = 0.15f;
 
 }  // namespace
 
-
-
 void CoinSpawnerEffect::Describe(Fields<CoinSpawnerEffect>& fields) {
     fields.Add("coinParent", &CoinSpawnerEffect::coinParent);
     fields.Add("target", &CoinSpawnerEffect::target);
 }
 
-
-void CoinSpawnerEffect::Awake() { coinGroups = coinParent->Children(); }
+void CoinSpawnerEffect::Awake() {
+    coinGroups = coinParent->Children();
+}
 
 void CoinSpawnerEffect::Show(float duration, Callback onFinish) {
     coinParent->SetActive(true);
@@ -41,14 +40,22 @@ void CoinSpawnerEffect::Show(float duration, Callback onFinish) {
         coin.SetLocalPose(restingPlaces[i], coin.LocalRotation(), Vec3{0});
         animate.Scale(coin, Random().Range(0.7f, 1), kPopSeconds).SetDelay(i * kStagger).SetUnscaled();
     }
-    animate.InSequence().AppendInterval(kHoverSeconds).AppendCallback([this] { Fly(); }).AppendInterval(duration).OnComplete(std::move(onFinish)).SetUnscaled();
+    animate.InSequence()
+        .AppendInterval(kHoverSeconds)
+        .AppendCallback([this] { Fly(); })
+        .AppendInterval(duration)
+        .OnComplete(std::move(onFinish))
+        .SetUnscaled();
 }
 
 void CoinSpawnerEffect::Fly() {
     if (!target) return HLog::LogError("Target is null!");
     const Animate animate{this};
     for (size_t i = 0; i < coinGroups.size(); ++i) {
-        animate.Move(coinGroups[i], target->Position(), kFlightSeconds).SetDelay(i * kStagger).SetUnscaled().OnComplete([this, i] { OnArrival(i == 0); });
+        animate.Move(coinGroups[i], target->Position(), kFlightSeconds)
+            .SetDelay(i * kStagger)
+            .SetUnscaled()
+            .OnComplete([this, i] { OnArrival(i == 0); });
         animate.Scale(coinGroups[i], 0, kShrinkSeconds).SetDelay(i * kStagger).SetUnscaled();
     }
 }

@@ -21,13 +21,10 @@ void Pay(int coins, const std::string& source) {
 
 }  // namespace
 
-
-
 void BonusBar::Describe(Fields<BonusBar>& fields) {
     fields.Add("animator", &BonusBar::animator);
     fields.Add("bonus", &BonusBar::bonus);
 }
-
 
 void BonusBar::Awake() {
     animator->cueReached.Add(this, [this](const AnimationCue& cue) { _SetBonus(cue.value); });
@@ -50,7 +47,6 @@ void FeatureMultipleBonus::Describe(Fields<FeatureMultipleBonus>& fields) {
     fields.Add("currencyValue", &FeatureMultipleBonus::currencyValue);
     fields.Add("isDisable", &FeatureMultipleBonus::isDisable);
 }
-
 
 void FeatureMultipleBonus::Awake() {
     labelBonus = buttonWatchAds->object.GetInChildren<Text>();

@@ -16,7 +16,6 @@ void PlatformFinish::Describe(Fields<PlatformFinish>& fields) {
     fields.Add("nextLevelParent", &PlatformFinish::nextLevelParent);
 }
 
-
 void PlatformFinish::Start() {
     const Ref<GameManager> manager = GameManager::Instance();
     if (!manager || manager->IsGeneratedNextLevel) return;

@@ -14,22 +14,28 @@ constexpr int kLevelsBelowBall = 5;
 
 }  // namespace
 
-
-
 void AnimFloatingObject::Describe(Fields<AnimFloatingObject>& fields) {
     fields.Add("offset", &AnimFloatingObject::offset);
     fields.Add("duration", &AnimFloatingObject::duration);
     fields.Add("delay", &AnimFloatingObject::delay);
 }
 
-
 void AnimFloatingObject::Start() {
-    Animate(this).LocalMove(object, -kUp * offset, duration).SetRelative().SetDelay(delay).SetEase(Ease::InOutSine).SetLoops(kBobLegs, Loop::Yoyo);
+    Animate(this)
+        .LocalMove(object, -kUp * offset, duration)
+        .SetRelative()
+        .SetDelay(delay)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(kBobLegs, Loop::Yoyo);
 }
 
-void AutoDestructParticle::Awake() { particle = object.Get<ParticleSystem>(); }
+void AutoDestructParticle::Awake() {
+    particle = object.Get<ParticleSystem>();
+}
 
-void AutoDestructParticle::OnEnable() { StartRoutine(CheckIfAlive()); }
+void AutoDestructParticle::OnEnable() {
+    StartRoutine(CheckIfAlive());
+}
 
 Routine AutoDestructParticle::CheckIfAlive() {
     if (!particle) co_return;
@@ -52,7 +58,6 @@ void CenterPointParent::Describe(Fields<CenterPointParent>& fields) {
     fields.Handler("DoCenter", &CenterPointParent::DoCenter);
 }
 
-
 void CenterPointParent::DoCenter() {
     object.SetPosition(target->Get<Renderer>()->WorldBounds().center);
     target->SetParent(object);
@@ -62,7 +67,8 @@ void ElementSpawner::Describe(Fields<ElementSpawner>& fields) {
     fields.Add("elementTemplate", &ElementSpawner::elementTemplate);
 }
 
-
-void ElementSpawner::Spawn() { elementTemplate.Instantiate(object)->SetLocalPose({}, {}, Vec3{1}); }
+void ElementSpawner::Spawn() {
+    elementTemplate.Instantiate(object)->SetLocalPose({}, {}, Vec3{1});
+}
 
 }  // namespace level_elements

@@ -31,7 +31,6 @@ void ButtonSettings::Describe(Fields<ButtonSettings>& fields) {
     fields.Add("isOn", &ButtonSettings::isOn);
 }
 
-
 void ButtonSettings::Start() {
     canvasGroup = panel->object.Get<FadeGroup>();
     panel->fillAmount = canvasGroup->alpha = 0;
@@ -50,7 +49,9 @@ void ButtonSettings::OnClick() {
     DoRotateIcon(isOn ? 180 : 0);
 }
 
-void ButtonSettings::SetOpen(bool open) { canvasGroup->interactable = canvasGroup->blocksTouches = isOn = open; }
+void ButtonSettings::SetOpen(bool open) {
+    canvasGroup->interactable = canvasGroup->blocksTouches = isOn = open;
+}
 
 void ButtonSettings::DoRotateIcon(float target) {
     if (!icon) return;
@@ -62,7 +63,6 @@ void ButtonFreeSkyBox::Describe(Fields<ButtonFreeSkyBox>& fields) {
     fields.Add("skyboxs", &ButtonFreeSkyBox::skyboxs);
     fields.Add("id", &ButtonFreeSkyBox::id);
 }
-
 
 void ButtonFreeSkyBox::Start() {
     if (skyboxs.empty()) return;
@@ -78,7 +78,8 @@ void ButtonFreeSkyBox::TrySetSkyBox(int index) const {
 }
 
 void ButtonFreeSkyBox::OnClick() {
-    if (GameCounter::Instance().IsThemeOverAd()) services::GameServicesController::Instance()->ShowAdInterstitial();
+    if (GameCounter::Instance().IsThemeOverAd())
+        services::GameServicesController::Instance()->ShowAdInterstitial();
     id = id >= 0 && id < std::ssize(skyboxs) - 1 ? id + 1 : 0;
     TrySetSkyBox(id);
     Preferences::SetInt(kSkyKey, id);
@@ -89,14 +90,17 @@ void ButtonChangeSkyBox::Describe(Fields<ButtonChangeSkyBox>& fields) {
     fields.Add("id", &ButtonChangeSkyBox::id);
 }
 
-
 Routine RemoteActivator::Apply() {
     co_await Seconds{GameStatic::DELAY_REMOTE_SET_ACTIVE};
     object.SetActive(IsSwitchedOn());
 }
 
-bool HomeBottomPanelActivator::IsSwitchedOn() const { return BrolvexRemoteConfig::Current().is_enable_home_bottom_pannel; }
+bool HomeBottomPanelActivator::IsSwitchedOn() const {
+    return BrolvexRemoteConfig::Current().is_enable_home_bottom_pannel;
+}
 
-bool ButtonRewardHomeActivator::IsSwitchedOn() const { return BrolvexRemoteConfig::Current().is_enable_home_reward_buttons; }
+bool ButtonRewardHomeActivator::IsSwitchedOn() const {
+    return BrolvexRemoteConfig::Current().is_enable_home_reward_buttons;
+}
 
 }  // namespace ui

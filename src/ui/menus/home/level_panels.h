@@ -22,7 +22,8 @@ private:
     Ref<Object> objCompleted;
 };
 
-// A strip of the few levels around the one to play next. Levels are grouped into chains, and it shows one chain.
+// A strip of the few levels around the one to play next. Levels are grouped into chains, and it shows one
+// chain.
 class PanelLevelStatus : public Component {
 public:
     using Chain = std::vector<int>;

@@ -5,14 +5,11 @@
 
 namespace ui {
 
-
-
 void PopupBonusXmas::Describe(Fields<PopupBonusXmas>& fields) {
     fields.Inherit<BaseDialog>();
     fields.Add("buttonPlay", &PopupBonusXmas::buttonPlay);
     fields.Add("buttonSkip", &PopupBonusXmas::buttonSkip);
 }
-
 
 void PopupBonusXmas::Start() {
     buttonPlay->onClick.Add(this, &PopupBonusXmas::OnClickPlay);
@@ -20,7 +17,8 @@ void PopupBonusXmas::Start() {
 }
 
 void PopupBonusXmas::OnClickPlay() {
-    services::GameServicesController::Instance()->ShowReward(this, [] { gameplay::GameManager::Instance()->ChangeToXmasMode(); });
+    services::GameServicesController::Instance()->ShowReward(
+        this, [] { gameplay::GameManager::Instance()->ChangeToXmasMode(); });
 }
 
 }  // namespace ui

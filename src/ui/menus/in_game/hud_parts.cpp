@@ -13,13 +13,10 @@ void FadeIn(FadeGroup& group) {
 
 }  // namespace
 
-
-
 void UITextCoin::Describe(Fields<UITextCoin>& fields) {
     fields.Add("duration", &UITextCoin::duration);
     fields.Add("label", &UITextCoin::label);
 }
-
 
 void ButtonSkipFadeIn::Start() {
     canvasGroup = object.Get<FadeGroup>();
@@ -38,8 +35,9 @@ void UIFadeIn::Describe(Fields<UIFadeIn>& fields) {
     fields.Add("canvasGroup", &UIFadeIn::canvasGroup);
 }
 
-
-void UIFadeIn::Awake() { canvasGroup = canvasGroup ? object.Get<FadeGroup>() : object.GetOrAdd<FadeGroup>(); }
+void UIFadeIn::Awake() {
+    canvasGroup = canvasGroup ? object.Get<FadeGroup>() : object.GetOrAdd<FadeGroup>();
+}
 
 void UIFadeIn::OnEnable() {
     if (canvasGroup) FadeIn(*canvasGroup);

@@ -14,7 +14,6 @@ void MenuPause::Describe(Fields<MenuPause>& fields) {
     fields.Add("buttonMainMenu", &MenuPause::buttonMainMenu);
 }
 
-
 void MenuPause::Show() {
     Open();
     // A second pause would forget the state to go back to.
@@ -33,7 +32,8 @@ void MenuPause::OnClickResume() {
 }
 
 void MenuPause::OnClickMainMenu() {
-    if (BrolvexRemoteConfig::Current().is_enable_inter_back_home) services::GameServicesController::Instance()->ShowAdInterstitial();
+    if (BrolvexRemoteConfig::Current().is_enable_inter_back_home)
+        services::GameServicesController::Instance()->ShowAdInterstitial();
     GameManager::Instance()->Game->UnpauseGame(Game::gameState == GameState::Paused);
     GameManager::Instance()->RestartGame();
 }

@@ -12,7 +12,9 @@ using namespace gameplay;
 using services::GameAnalyticsController;
 using services::GameServicesController;
 
-void ButtonModeActivator::Start() { object.SetActive(BrolvexRemoteConfig::Current().is_enable_story_mode); }
+void ButtonModeActivator::Start() {
+    object.SetActive(BrolvexRemoteConfig::Current().is_enable_story_mode);
+}
 
 void ButtonModeCasual::Start() {
     if (GameModeManager::Instance().CurrentMode == ModeTypes::Casual) return object.SetActive(false);
@@ -38,7 +40,6 @@ void ButtonModeStory::Describe(Fields<ButtonModeStory>& fields) {
     fields.Add("isLocked", &ButtonModeStory::isLocked);
 }
 
-
 void ButtonModeStory::Start() {
     if (GameModeManager::Instance().CurrentMode == ModeTypes::Story01) return object.SetActive(false);
     HandleLevelCapStory();
@@ -47,7 +48,8 @@ void ButtonModeStory::Start() {
 }
 
 void ButtonModeStory::HandleLevelCapStory() {
-    isLocked = GameSaveManager::Instance().GetLevelId(ModeTypes::Casual) < BrolvexRemoteConfig::Current().min_level_unlock_story_mode;
+    isLocked = GameSaveManager::Instance().GetLevelId(ModeTypes::Casual) <
+               BrolvexRemoteConfig::Current().min_level_unlock_story_mode;
     if (isLocked && imageEffect) imageEffect->grey = true;
 }
 
@@ -84,7 +86,6 @@ void ButtonCustomMode::Describe(Fields<ButtonCustomMode>& fields) {
     fields.Add("mode", &ButtonCustomMode::mode);
 }
 
-
 void ButtonCustomMode::OnClickButton() {
     if (mode != CustomMode::Xmas) return;
     GameStatic::CurrentMode = CustomMode::Xmas;
@@ -96,7 +97,6 @@ void MenuLockByLevel::Describe(Fields<MenuLockByLevel>& fields) {
     fields.Add("label", &MenuLockByLevel::label);
     fields.Add("buttonClose", &MenuLockByLevel::buttonClose);
 }
-
 
 void MenuLockByLevel::Show(int levelCap) {
     Open();

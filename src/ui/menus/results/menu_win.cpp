@@ -16,17 +16,19 @@ using namespace gameplay;
 using services::GameAnalyticsController;
 using services::GameServicesController;
 
-bool IsStoryMode() { return GameModeManager::Instance().CurrentMode != ModeTypes::Casual; }
+bool IsStoryMode() {
+    return GameModeManager::Instance().CurrentMode != ModeTypes::Casual;
+}
 
-void RestartGame() { GameManager::Instance()->RestartGame(); }
+void RestartGame() {
+    GameManager::Instance()->RestartGame();
+}
 
 void HideRectangle() {
     if (const auto facade = GameServicesController::Instance()) facade->HideNative();
 }
 
 }  // namespace
-
-
 
 void MenuWin::Describe(Fields<MenuWin>& fields) {
     fields.Inherit<BaseDialog>();
@@ -39,7 +41,6 @@ void MenuWin::Describe(Fields<MenuWin>& fields) {
     fields.Add("buttonSkipUnlockStoryLevel", &MenuWin::buttonSkipUnlockStoryLevel);
     fields.Handler("OnClickShop", &MenuWin::OnClickShop);
 }
-
 
 void MenuWin::Show(int coin) {
     Open();
@@ -55,7 +56,8 @@ void MenuWin::Init(int coin) {
 
 void MenuWin::SetActivePanelUnlockStory() {
     if (!IsStoryMode()) return;
-    const bool isLocked = GameModeManager::Instance().IsLevelLockByPack(GameSaveManager::Instance().GetLevelId());
+    const bool isLocked =
+        GameModeManager::Instance().IsLevelLockByPack(GameSaveManager::Instance().GetLevelId());
     panelCasualBonus->SetActive(!isLocked);
     panelUnlockStoryLevel->SetActive(isLocked);
 }
@@ -63,7 +65,8 @@ void MenuWin::SetActivePanelUnlockStory() {
 void MenuWin::Start() {
     bonusBar->OnCompleted.Add(this, &MenuWin::OnCompleted);
     // The seasonal level has no number.
-    labelLevel->text = GameManager::Instance()->IsSeasonalPlay() ? "Merry Christmas" : GameHelper::GetCurrentLevelLabel();
+    labelLevel->text =
+        GameManager::Instance()->IsSeasonalPlay() ? "Merry Christmas" : GameHelper::GetCurrentLevelLabel();
     SoundManager::Instance()->PlaySound("victory");
     GameServicesController::Instance()->ShowNative();
     if (!IsStoryMode()) return;
