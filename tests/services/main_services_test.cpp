@@ -160,6 +160,7 @@ using SeasonalLevel = GameTest;
 TEST_F(SeasonalLevel, BringsItsSkyAndMusicAndTakesTheMusicAwayAgain) {
     WriteAsset("season.json", R"({"XmasLevelController": {
         "skyboxXmas": "materials/sky/snow", "musicXmas": "sounds/bmg_xmas_2", "musicNormal": "sounds/bg01"}})");
+    options.levelFile = AssetFiles::Locate("levels/dev/plank.json");
     Boot();
     Do("wait 5");
     std::vector<std::string> played;
