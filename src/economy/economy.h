@@ -90,7 +90,7 @@ public:
                                          const EconomyVariableSettings& settings);
     static void RefreshHighestFinishedLevel();
     static int GetHighestFinishedLevel(bool refresh);
-    // The wildcards that wait for the arenas which the last finish opened, and their granting.
+    // The wildcards that wait for newly opened arenas, and their granting.
     static int GetWildcardsForArenaUnlock() { return instance ? instance->GetWildcardsForArenaUnlockI() : 0; }
     static void AddWildcardsForArenaUnlock();
 

@@ -114,8 +114,9 @@ void Economy::BookFinish(int levelNumber, float time, int points) {
     level.currentPoints = points;
 }
 
+// Arenas that an earlier finish opened stay listed: their cards are only granted on the map, and the player
+// may have replayed the level first.
 void Economy::NoteOpenedArenas(int oldTotalPoints) {
-    arenasUnlockedAtLevelFinish.clear();
     const int newTotalPoints = totalPoints();
     for (int arena = 1; arena <= Globals::arenaCount; ++arena) {
         const int needed = EconomySettings::GetUnlockPointsForArena(arena);

@@ -3,6 +3,7 @@
 #include "gameplay/ball/ball_behaviour.h"
 #include "gameplay/camera/orbit_camera.h"
 #include "gameplay/config_params.h"
+#include "gameplay/game.h"
 #include "ui/dialogs/user_interface.h"
 
 // How a swipe becomes a push on the ball.
@@ -20,10 +21,17 @@ float ForwardShare(float speed) {
     return 1 - std::tan(std::min(speed, kTopSpeed) / 15) / 40;
 }
 
+// A ball that was still dropping in takes touches again while the game waits. Its first move would then start
+// play behind the pause, or call off the respawn.
+bool IsPlayOnHold() {
+    return Game::gameState == GameState::WillSpawn || Game::gameState == GameState::CanceledSpawn ||
+           Game::gameState == GameState::Paused;
+}
+
 }  // namespace
 
 void BallBehaviour::OneTouchBegin(Vec3 position) {
-    if (ui::UserInterface::touchCatched || !ProcessTouch()) return;
+    if (ui::UserInterface::touchCatched || !ProcessTouch() || IsPlayOnHold()) return;
     if (initState) FireBallFirstMove();
     initState = false;
     swipe.Begin(position);
