@@ -39,8 +39,9 @@ TEST_F(LevelMapTest, SlotsShowTheirRecordsAndPagesOutOfViewAreSwitchedOff) {
     EXPECT_EQ(Page(1).levelsBg[3]->sprite, sprites->spriteLevelUnplayable);
     EXPECT_EQ(Page(1).centerUnlockedLabel->text, "8");
     EXPECT_EQ(Page(2).levelsBg[0]->sprite, sprites->spriteLevelLocked);
-    EXPECT_FALSE(Page(9).levelsBg[0]->IsEnabled());
 
+    Do("swipe 0.9 0.5 0.1 0.5 0.2");
+    EXPECT_FALSE(Page(9).levelsBg[0]->IsEnabled());
     for (int stroke = 0; stroke < 14; ++stroke) Do("swipe 0.9 0.5 0.1 0.5 0.2");
     Do("wait 3");
     EXPECT_TRUE(Map().IsArenaCrossPromoFullyVisible());
@@ -118,6 +119,23 @@ TEST_F(LevelMapTest, TheGiftPaysOnceAndThenCountsDown) {
     EXPECT_EQ(Economy::lives(), expected);
     EXPECT_THAT(Texts(), Contains(std::to_string(expected)));
     EXPECT_THAT(Texts(), Contains(testing::MatchesRegex("[0-9]{2}:[0-9]{2}:[0-9]{2}")));
+}
+
+TEST_F(LevelMapTest, OnlyAWatchedVideoPaysAndTheCounterFollowsEitherWay) {
+    OpenMap("0;30;1");
+    Do("tap UserInterface.buttonNotifications");
+    Do("wait 1");
+    const int lives = Economy::lives() + 7;
+    Economy::FireFinishedWatchingRewardedAdEvent(false);
+    Economy::AddLives(7);
+    Do("wait 2");
+    EXPECT_THAT(Texts(), Contains(std::to_string(lives)));
+
+    Economy::FireFinishedWatchingRewardedAdEvent(true);
+    Do("wait 3");
+    EXPECT_EQ(Economy::lives(),
+              lives + Economy::GetNotificationReward(economy::NotificationName::RewardedAd));
+    EXPECT_THAT(Texts(), Contains(std::to_string(Economy::lives())));
 }
 
 }  // namespace
