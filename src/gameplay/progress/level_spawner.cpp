@@ -39,6 +39,7 @@ void LevelSpawner::SpawnLevel() {
 }
 
 Template LevelSpawner::GetNextLevelTemplate() const {
+    if (levelOverride) return levelOverride;
     return LevelAt(std::int64_t{GameSaveManager::Instance().GetLevelId()} + 1);
 }
 

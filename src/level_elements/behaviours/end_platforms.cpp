@@ -27,13 +27,19 @@ void PlatformFinish::SpawnNextLevel() {
     // Under this level's root, the copy's pieces would take this level's events for their own, and its finish
     // buttons would lock this level's gate.
     nextLevelParent->SetParent(nullptr);
+    // The copy wakes only after it has lost what would change the scene.
+    nextLevelParent->SetActive(false);
     const Ref<Object> copy = LevelSpawner::Instance()->GetNextLevelTemplate().Instantiate(
         nextLevelParent->Position(), nextLevelParent->Rotation(), nextLevelParent);
     copy->Get<LevelController>()->RemoveNow();
+    for (const std::string_view name : {"Backdrop", "Level Sky"}) {
+        if (const Ref<Object> scenery = copy->FindChild(name)) scenery->DestroyNow();
+    }
     // It is only to be looked at, wherever it runs.
     for (const Ref<Collider>& collider : copy->GetAllInChildren<Collider>()) collider->SetEnabled(false);
     for (const Ref<RigidBody>& body : copy->GetAllInChildren<RigidBody>()) body->SetKinematic(true);
     GameManager::Instance()->IsGeneratedNextLevel = true;
+    nextLevelParent->SetActive(true);
 }
 
 void PlatformStart::Start() {
