@@ -11,6 +11,7 @@
 #include "ui/menus/free_skins/free_ball_buttons.h"
 #include "ui/menus/free_skins/popup_free_ball.h"
 #include "ui/menus/shop/ui_shop_ball.h"
+#include "ui/menus/skin_showcase.h"
 
 namespace test {
 namespace {
@@ -37,10 +38,10 @@ protected:
         throw std::runtime_error{"no such cell"};
     }
 
-    static std::string SkinOn(std::string_view holder) {
-        return ReplaceAll(FindObject(holder)->Child(0).Name(), "(Clone)", "");
+    static std::string SkinOn(const Object& holder) {
+        return ReplaceAll(holder.Child(0).Name(), "(Clone)", "");
     }
-    static std::string Worn() { return SkinOn("DummyBall"); }
+    static std::string Worn() { return SkinOn(*FindObject("DummyBall")); }
 };
 
 TEST_F(SkinsTest, ASkinIsPreviewedBoughtOnceWornInPlayAndStillWornAfterARestart) {
@@ -50,7 +51,7 @@ TEST_F(SkinsTest, ASkinIsPreviewedBoughtOnceWornInPlayAndStillWornAfterARestart)
         OpenShop();
         EXPECT_THAT(Texts(), Contains("150"));
         Tap(Cell("soccer", "Picture"));
-        EXPECT_EQ(SkinOn("PreviewBall"), "soccer");
+        EXPECT_EQ(SkinOn(*FindObject("PreviewBall")), "soccer");
         EXPECT_EQ(Worn(), "default");
         EXPECT_TRUE(Cell("default", "Worn").IsActiveSelf());
 
@@ -138,7 +139,7 @@ TEST_F(SkinsTest, TheThirdFinishOffersASkin) {
     RollToTheFinish();
     WaitForScreen("PopupFreeBallNoProgress");
     Do("wait 0.5");
-    const std::string offered = SkinOn("Spawn");
+    const std::string offered = SkinOn(*FindComponent<ui::SkinShowcase>()->object.FindChild("Stage/Spawn"));
     Hammer(*FindObject("Unlock"));
     WatchAd();
     WaitForHome();

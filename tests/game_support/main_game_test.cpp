@@ -2,9 +2,12 @@
 
 #include "engine/core/application.h"
 #include "engine/ui/ui_queries.h"
+#include "gameplay/progress/level_spawner.h"
 
 namespace test {
 namespace {
+
+constexpr size_t kLevelsInAMode = 9;
 
 Vec2 CenterOf(Object& widget) {
     return ScreenRect(widget).Center() / Screen::Size();
@@ -19,8 +22,11 @@ void MainGameTest::GoHome() {
         "is_enable_home_reward_buttons": true, "is_enable_home_bottom_pannel": true,
         "is_enable_story_mode": true, "is_enable_xmas": true, "times_show_popup_xmas": 99{}{}}})",
                                        remoteExtras.empty() ? "" : ", ", remoteExtras);
-    options.levelFile = AssetFiles::Locate("levels/dev/straight.level.json");
     Boot();
+    const Ref<gameplay::LevelSpawner> catalogue = gameplay::LevelSpawner::Instance();
+    catalogue->XmasLevelTemplate = Template{"levels/dev/straight"};
+    catalogue->casualLevels.assign(kLevelsInAMode, catalogue->XmasLevelTemplate);
+    catalogue->storyLevels = catalogue->casualLevels;
     WaitForHome();
 }
 
