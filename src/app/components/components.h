@@ -8,6 +8,7 @@ void RegisterGameplayCore();
 void RegisterGameplay();
 void RegisterLevelElements();
 void RegisterMovingElements();
+void RegisterHazards();
 void RegisterEconomy();
 void RegisterSkins();  // with the shop, and the screens that give skins and coins away
 void RegisterArenaEconomy();
@@ -24,6 +25,7 @@ inline void RegisterGameComponents() {
     RegisterGameplay();
     RegisterLevelElements();
     RegisterMovingElements();
+    RegisterHazards();
     RegisterEconomy();
     RegisterSkins();
     RegisterArenaEconomy();
