@@ -11,6 +11,7 @@
 #include "level_elements/behaviours/push_object.h"
 #include "level_elements/controllers/controller_platform_hinge.h"
 #include "level_elements/controllers/launchers.h"
+#include "level_elements/controllers/props.h"
 #include "level_elements/controllers/rotors.h"
 
 namespace test {
@@ -304,6 +305,25 @@ TEST_F(HazardTest, ABulletWithNoWayToGoIsGoneAtOnce) {
     Start("portal_gun", R"("position": [9, 0, 10], "ControllerBulletBallSpawner2": {"bulletRange": 1})");
     EXPECT_THAT(ShotTimesUntil(0.2), testing::SizeIs(1));
     EXPECT_FALSE(FindComponent<BulletBall>());
+}
+
+TEST_F(HazardTest, EveryObstacleRunsFromALevelFileAndACopyThatIsNeverPlacedStaysPut) {
+    Template{"levels/dev/obstacles"}.Instantiate()->SetName("LEVEL");
+    PlaceGame();
+    RunSeconds(1);
+    const Ref<Object> copy = Template{"levels/dev/obstacles"}.Instantiate({500, 0, 0}, {});
+    const Object& crate = *copy->GetInChildren<ControllerPushBox>()->box;
+    const Vec3 cratePlace = crate.Position();
+    RunSeconds(20);
+    Game::ResetLevel();
+    RunSeconds(20);
+    EXPECT_THAT(crate.Position(), IsNear(cratePlace));
+    EXPECT_FALSE(copy->GetInChildren<Projectile>());
+
+    const int objects = World::Current().ObjectCount();
+    RunSeconds(30);
+    EXPECT_LE(World::Current().ObjectCount(), objects + 2);
+    EXPECT_LT(Angle(FindObject("Platform Hinge")->Up(), kUp), 3);
 }
 
 // A ball that is left lying in an element's way.

@@ -49,15 +49,15 @@ constexpr ThingKind kThings[] = {
     {"trampoline", "trampoline", 0},
     {"crate", "crate"},
     {"push_ball", "push_ball"},
-    {"flap", "flap", -0.5f},
+    {"flap", "flap", -0.5f, Stance::PastEnd},
     {"propeller", "propeller"},
     {"spinner", "spinner"},
     {"hammer", "hammer"},
     {"pendulum", "pendulum"},
-    {"cannon", "cannon"},
-    {"portal_gun", "portal_gun"},
-    {"dropper", "dropper"},
-    {"spawner", "spawner"},
+    {"cannon", "cannon", 0.55f, Stance::Beside},
+    {"portal_gun", "portal_gun", 0.5f, Stance::Across},
+    {"dropper", "dropper", 0.55f, Stance::Beside},
+    {"spawner", "spawner", 0.55f, Stance::Beside},
 };
 
 template <class Kind, size_t count>

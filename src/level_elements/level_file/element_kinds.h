@@ -25,6 +25,9 @@ struct PieceKind {
     std::string_view landmark{};
 };
 
+// Where on its piece a thing stands unless its line says otherwise. Across and Beside face over the track.
+enum class Stance { Middle, Across, Beside, PastEnd };
+
 // A kind of object that stands on a piece.
 struct ThingKind {
     // Throws an AssetError for an unknown name.
@@ -35,6 +38,7 @@ struct ThingKind {
     std::string_view element;
     // The height of its centre over the ground, as a share of its box's height.
     float lift = 0.5f;
+    Stance stance = Stance::Middle;
 };
 
 }  // namespace level_elements

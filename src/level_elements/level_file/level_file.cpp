@@ -18,6 +18,9 @@ namespace {
 // A box reaches its controller in one frame, and a panel or a marker in the next.
 constexpr int kSettlingFrames = 4;
 constexpr float kSmallestRise = 0.5f;
+// From a piece's edge to the middle of a thing that stands beside it, or past its end.
+constexpr float kBesideEdge = 0.9f;
+constexpr float kPastEnd = 0.25f;
 
 enum class Rails { none, left, right, both };
 
@@ -213,17 +216,21 @@ private:
         const std::optional<Json> things = piece.line.Find("things");
         for (const Json& line : things ? things->Items() : std::vector<Json>{}) {
             line.AllowOnly({"thing", "at", "x", "y", "yaw", "size", "count", "step", "set", "with"});
-            const Vec3 first{ValueOr(line, "x", 0.f), ValueOr(line, "y", 0.f),
-                             ValueOr(line, "at", length / 2)};
+            const ThingKind& thing = ThingKind::Named(line["thing"]);
+            const float x = thing.stance == Stance::Beside ? -piece.measures.width / 2 - kBesideEdge : 0;
+            const float at = thing.stance == Stance::PastEnd ? length + kPastEnd : length / 2;
+            const Vec3 first{ValueOr(line, "x", x), ValueOr(line, "y", 0.f), ValueOr(line, "at", at)};
             const Vec3 step = ValueOr(line, "step", Vec3{0, 0, 2});
             for (int i = 0; i < ValueOr(line, "count", 1); ++i)
-                AddThing(piece, ThingKind::Named(line["thing"]), line, first + step * static_cast<float>(i));
+                AddThing(piece, thing, line, first + step * static_cast<float>(i));
         }
     }
 
     void AddThing(Piece& piece, const ThingKind& kind, const std::optional<Json>& line, Vec3 offset) {
         offset.y += piece.measures.rise * offset.z / piece.measures.length;
-        const TrackPose foot = piece.entry.Moved(offset, line ? ValueOr(*line, "yaw", 0.f) : 0);
+        const bool facesAcross = kind.stance == Stance::Across || kind.stance == Stance::Beside;
+        const float yaw = !facesAcross ? 0 : offset.x > 0 ? -90 : 90;
+        const TrackPose foot = piece.entry.Moved(offset, line ? ValueOr(*line, "yaw", yaw) : yaw);
         PlacedElement element{kind.element, line, foot.heading, *root};
         if (line) element.SetSize(ValueOr(*line, "size", element.Size()));
         element.SetCenter(foot.At(kUp * kind.lift * element.Size().y));
