@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/pilot/pilot.h"
 #include "drive/reports.h"
 #include "engine/core/application.h"
 #include "engine/render/graphics.h"
@@ -86,6 +87,15 @@ void CloseAd(const Call& call) {
     call.driver.RunFrame();  // in which the game goes on, and pays
 }
 
+void Pilot(const Call& call) {
+    PilotOrders orders;
+    if (call.arguments.Count() > 0) orders.limitSeconds = call.arguments.Seconds(0);
+    const PilotReport report = RunPilot(call.driver, orders);
+    call.reply["finished"] = report.finished;
+    call.reply["seconds"] = std::round(report.seconds * 100) / 100;
+    call.reply["deaths"] = report.falls.size();
+}
+
 struct Command {
     std::string_view name;
     size_t fewestArguments;
@@ -115,6 +125,7 @@ constexpr Command kCommands[] = {
          call.driver.MoveCalendar(call.arguments.Number(0, -kLongestClockMove, kLongestClockMove));
      }},
     {"ad", 1, 1, "finish, or ad close", CloseAd},
+    {"pilot", 0, 1, "[SECONDS]", Pilot},
     {"state", 0, 0, "", [](const Call& call) { call.reply.update(ReportState()); }},
     {"read", 1, 1, "Class.field",
      [](const Call& call) { call.reply["value"] = ReportField(call.arguments.Text()); }},

@@ -6,6 +6,7 @@ namespace app {
 void RegisterFramework();
 void RegisterGameplayCore();
 void RegisterGameplay();
+void RegisterRecording();
 void RegisterLevelElements();
 void RegisterMovingElements();
 void RegisterHazards();
@@ -23,6 +24,7 @@ inline void RegisterGameComponents() {
     RegisterFramework();
     RegisterGameplayCore();
     RegisterGameplay();
+    RegisterRecording();
     RegisterLevelElements();
     RegisterMovingElements();
     RegisterHazards();

@@ -92,8 +92,6 @@ void Graphics::ShutDown() {
     glFinish();
     pipeline.reset();
     gl::AbandonNames();
-    // A window is closed by whoever opened it.
-    if (!Display::HasWindow()) Display::Close();
 }
 
 void Graphics::Render(const Camera& camera, const Material* replacement) {

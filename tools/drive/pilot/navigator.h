@@ -1,0 +1,54 @@
+#pragma once
+
+#include "drive/pilot/lookout.h"
+
+namespace drive {
+
+// Knows where on the course the ball is, and decides where it should go from there: on, or to wait.
+class Navigator {
+public:
+    // A horizontal velocity to aim for.
+    struct Wish {
+        Vec3 velocity;
+        bool isWaiting = false;
+    };
+
+    Navigator(Course course, RigidBody& ball);
+
+    // Finds the ball anywhere on the course, as after a respawn.
+    void Relocate();
+    // Once a frame.
+    void Follow();
+
+    Wish OnGround(Vec3 velocity);
+    Wish InAir() const;
+    // The rise of the way ahead for each unit of it, along its heading.
+    Vec3 SlopeAhead(float distance) const;
+
+private:
+    Wish AlongCourse(Vec3 velocity, int stop) const;
+    // The farthest point that the ball may now roll to.
+    int ChooseStop(float speed) const;
+    std::vector<int> StopsAhead() const;
+    // Null when none is left.
+    const Course::Wait* NextWait() const;
+    bool IsWayClear(float speed, int stop) const;
+    float SpeedAt(int point, int stop) const;
+
+    Wish OnFerry();
+    bool WillBeDocked(size_t ferry, int point, float side, float secondsAhead) const;
+    std::optional<size_t> FerryFrom(int first, int last) const;
+
+    const Course course;
+    RigidBody& ball;
+    Lookout lookout{course};
+
+    int point = 0;
+    int frame = 0;
+    float secondsWaiting = 0;
+    int lastWaitServed = -1;
+    std::optional<size_t> riding;
+    bool isLeavingFerry = false;
+};
+
+}  // namespace drive
