@@ -1,0 +1,102 @@
+// A level designer's check: lets the pilot play a level file, and says how it went.
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/display/display.h"
+#include "engine/storage/temporary_folder.h"
+#include "drive/pilot/level_trial.h"
+#include "drive/pilot/pilot.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/world.h"
+#include ""
+#include "gameplay/ball/ball_behaviour.h"
+#include "level_elements/level_file/level_route.h"
+
+namespace {
+
+using namespace drive;
+
+constexpr double kLongestPlay = 180;
+constexpr int kMostDeaths = 3;
+constexpr double kSecondsBetweenPictures = 4;
+
+void Photograph(const std::string& file) {
+    if (!Graphics::Capture().WritePng(file)) throw std::runtime_error{file + " can't be written"};
+}
+
+// Photographs the whole course from above and behind.
+void TakeOverview(const std::string& file) {
+    const Bounds course = FindComponent<level_elements::LevelRoute>()->CourseBounds();
+    const Ref<Object> eye = Object::Create("Overview");
+    const Quat rotation = Euler(60, 0, 0);
+    const float reach = std::max(course.size.x * Screen::Size().y / Screen::Size().x, course.size.z);
+    eye->SetPose(course.center - rotation * kForward * 80.f, rotation);
+    Camera& camera = *eye->Add<Camera>();
+    camera.depth = 50;
+    camera.orthographic = true;
+    camera.orthographicSize = reach / 2 + 4;
+    camera.clearMode = ClearMode::Color;
+    camera.backgroundColor = {0.2f, 0.3f, 0.45f, 1};
+    const Ref<Object> backdrop = FindObject("Backdrop");
+    backdrop->SetActive(false);
+    Photograph(file);
+    backdrop->SetActive(true);
+    eye->DestroyNow();
+}
+
+bool Try(const DriverOptions& options, PilotOrders orders, const std::optional<std::string>& pictures) {
+    Driver driver{options};
+    if (pictures) {
+        driver.Wait(0.5);
+        TakeOverview(*pictures + "_overview.png");
+        orders.onFrame = [&, taken = 0](double seconds) mutable {
+            if (seconds >= (taken + 1) * kSecondsBetweenPictures)
+                Photograph(fmt::format("{}_{:02}.png", *pictures, ++taken));
+        };
+    }
+    const PilotReport report = RunPilot(driver, orders);
+    fmt::print("{}: {} {:.1f} s", options.levelFile->filename().string(),
+               report.finished ? "finished in" : "NOT finished after", report.seconds);
+    if (const std::optional<float> goal = FivePointTime(*options.levelFile))
+        fmt::print(", {:.0f} % of {} s", 100 * report.seconds / *goal, *goal);
+    for (const Vec3& fall : report.falls) fmt::print(", FELL at ({:.0f}, {:.0f}, {:.0f})", fall.x, fall.y, fall.z);
+    if (!report.finished) {
+        const Vec3 ball = gameplay::BallBehaviour::GetInstance()->object.Position();
+        fmt::print(", left at ({:.0f}, {:.0f}, {:.0f})", ball.x, ball.y, ball.z);
+    }
+    fmt::print("\n");
+    return report.finished && report.falls.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        std::vector<std::string> levels, pictures, noises, traces;
+        const std::optional<app::Options> game = app::ParseCommandLine(
+            argc, argv, "Lets the pilot play a level file, and says how it went.",
+            {
+                {"--level", "FILE", "The level", &levels},
+                {"--pictures", "PREFIX", "Save an overview, and a picture every few seconds", &pictures},
+                {"--noise", "SHARE", "The usual error of the pilot's strokes, such as 0.1", &noises},
+                {"--trace", "yes", "Write a line for every stroke", &traces},
+            });
+        if (!game) return EXIT_SUCCESS;
+        if (levels.empty()) throw std::invalid_argument{"--level is needed"};
+        const TemporaryFolder data;
+        DriverOptions options{.game = *game, .levelFile = std::filesystem::absolute(levels.back())};
+        options.game.dataFolder = data.Path();
+        options.game.scene = TrackSceneFor(*options.levelFile);
+        const PilotOrders orders{.limitSeconds = kLongestPlay,
+                                 .noise = noises.empty() ? 0 : ParseNumber<float>(noises.back()).value_or(0),
+                                 .mostDeaths = kMostDeaths,
+                                 .traces = !traces.empty()};
+        const bool isClean = Try(options, orders, pictures.empty() ? std::nullopt : std::optional{pictures.back()});
+        Display::Close();
+        return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}
