@@ -1,15 +1,15 @@
 // A level designer's check: lets the pilot play a level file, and says how it went.
 
+#include "drive/pilot/level_trial.h"
+#include "drive/pilot/pilot.h"
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/display/display.h"
-#include "engine/storage/temporary_folder.h"
-#include "drive/pilot/level_trial.h"
-#include "drive/pilot/pilot.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
-#include ""
+#include "engine/storage/temporary_folder.h"
 #include "gameplay/ball/ball_behaviour.h"
 #include "level_elements/level_file/level_route.h"
 
@@ -60,7 +60,8 @@ bool Try(const DriverOptions& options, PilotOrders orders, const std::optional<s
                report.finished ? "finished in" : "NOT finished after", report.seconds);
     if (const std::optional<float> goal = FivePointTime(*options.levelFile))
         fmt::print(", {:.0f} % of {} s", 100 * report.seconds / *goal, *goal);
-    for (const Vec3& fall : report.falls) fmt::print(", FELL at ({:.0f}, {:.0f}, {:.0f})", fall.x, fall.y, fall.z);
+    for (const Vec3& fall : report.falls)
+        fmt::print(", FELL at ({:.0f}, {:.0f}, {:.0f})", fall.x, fall.y, fall.z);
     if (!report.finished) {
         const Vec3 ball = gameplay::BallBehaviour::GetInstance()->object.Position();
         fmt::print(", left at ({:.0f}, {:.0f}, {:.0f})", ball.x, ball.y, ball.z);
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
                                  .noise = noises.empty() ? 0 : ParseNumber<float>(noises.back()).value_or(0),
                                  .mostDeaths = kMostDeaths,
                                  .traces = !traces.empty()};
-        const bool isClean = Try(options, orders, pictures.empty() ? std::nullopt : std::optional{pictures.back()});
+        const bool isClean =
+            Try(options, orders, pictures.empty() ? std::nullopt : std::optional{pictures.back()});
         Display::Close();
         return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {

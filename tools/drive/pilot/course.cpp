@@ -2,6 +2,8 @@
 
 #include "drive/pilot/waypoints.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/world.h"
+#include "level_elements/behaviours/trampoline.h"
 
 namespace drive {
 namespace {
@@ -16,7 +18,13 @@ constexpr float kLongestLanding = 12;
 // What drag takes off a flight.
 constexpr float kFlightAllowance = 1.03f;
 
-float Gravity() { return -Physics::gravity.y; }
+// How far before an edge a trampoline is looked for, and how near its middle it throws the ball.
+constexpr float kPadReach = 5;
+constexpr float kPadRadius = 1.3f;
+
+float Gravity() {
+    return -Physics::gravity.y;
+}
 
 // Turns waypoints into a course, a step of the plan at a time.
 class Planner {
@@ -27,7 +35,8 @@ public:
         for (int index = 0; index <= course.Last(); ++index) FeelGround(index);
         for (int index = 0; index <= course.Last(); ++index) SlowForShape(index);
         for (const Course::Ferry& ferry : course.ferries) {
-            for (int index = ferry.entry - 2; index <= ferry.exit + 2; ++index) Limit(index, Course::kBoardingSpeed);
+            for (int index = ferry.entry - 2; index <= ferry.exit + 2; ++index)
+                Limit(index, Course::kBoardingSpeed);
         }
         PlanBackwards();
     }
@@ -48,7 +57,8 @@ private:
         const int count = Course::PointsIn(Length(span));
         const float speed = to.speed.value_or(std::min(Course::kCruisingSpeed, 2.5f + 2 * to.width));
         for (int i = 0; i < count; ++i) {
-            course.points.push_back({Lerp(from.position, to.position, static_cast<float>(i) / count), Normalized(span), speed});
+            course.points.push_back(
+                {Lerp(from.position, to.position, static_cast<float>(i) / count), Normalized(span), speed});
             settings.push_back({to.width, to.speed.has_value(), !to.isLanding && !to.ferry});
         }
         const int next = first + count;
@@ -79,7 +89,8 @@ private:
         if (setting.hasOwnSpeed || !setting.isOnGround) return;
         const int reach = Course::PointsIn(1);
         const float bend = Angle(course.At(index - reach).heading, course.At(index + reach).heading);
-        const float atRightAngle = (1.2f + 0.9f * std::min(setting.width, 5.f)) * (setting.isSlippery ? 0.6f : 1);
+        const float atRightAngle =
+            (1.2f + 0.9f * std::min(setting.width, 5.f)) * (setting.isSlippery ? 0.6f : 1);
         if (bend > 5) Limit(index, atRightAngle * std::sqrt(90 / bend));
         const float crest = Slope(index - reach, index) - Slope(index, index + reach);
         if (crest > 0.15f && IsOnGround(index + reach)) Limit(index, std::max(7 - 4 * crest, 4.f));
@@ -118,7 +129,8 @@ private:
         const int ready = std::max(launch.point - Course::PointsIn(1.5f), 0);
         for (int index = ready; index < flight.landing; ++index) course.points[index].speed = speed;
         // The run-up may be faster than its width would otherwise allow.
-        for (int index = ready - 1; index >= 0 && Dot(course.At(index).heading, course.At(ready).heading) > 0.99f; --index) {
+        for (int index = ready - 1;
+             index >= 0 && Dot(course.At(index).heading, course.At(ready).heading) > 0.99f; --index) {
             const float needed = speed * speed - 2 * Course::kAcceleration * (ready - index) * kSpacing;
             if (needed <= 0 || !IsOnGround(index)) break;
             course.points[index].speed = std::max(course.At(index).speed, std::sqrt(needed));
@@ -133,6 +145,12 @@ private:
     };
 
     Launch FindLaunch(const Course::Flight& flight) const {
+        for (const Ref<level_elements::Trampoline>& pad : FindComponents<level_elements::Trampoline>()) {
+            for (int index = flight.takeOff - Course::PointsIn(kPadReach); index <= flight.takeOff; ++index) {
+                if (Distance(course.At(index).position, pad->object.Position()) < kPadRadius)
+                    return {index, 0, pad->force};
+            }
+        }
         return {flight.takeOff, Slope(flight.takeOff - 2, flight.takeOff), 0};
     }
 
@@ -140,16 +158,21 @@ private:
         const Vec3 span = course.At(aim).position - course.At(launch.point).position;
         const float distance = Length(Horizontal(span));
         const float fall = distance * launch.slope - span.y;
-        const float seconds = launch.bounce > 0 ? FlightTime(launch.bounce, span.y) : std::sqrt(2 * std::max(fall, 0.f) / Gravity());
-        return seconds > 0 ? std::min(kFlightAllowance * distance / seconds, kFastestTakeOff) : kFastestTakeOff;
+        const float seconds = launch.bounce > 0 ? FlightTime(launch.bounce, span.y)
+                                                : std::sqrt(2 * std::max(fall, 0.f) / Gravity());
+        return seconds > 0 ? std::min(kFlightAllowance * distance / seconds, kFastestTakeOff)
+                           : kFastestTakeOff;
     }
 
     float Slope(int from, int to) const {
         return (course.At(to).position.y - course.At(from).position.y) / ((to - from) * kSpacing);
     }
-    bool IsOnGround(int index) const { return index >= 0 && index <= course.Last() && settings[index].isOnGround; }
+    bool IsOnGround(int index) const {
+        return index >= 0 && index <= course.Last() && settings[index].isOnGround;
+    }
     void Limit(int index, float speed) {
-        if (index >= 0 && index <= course.Last()) course.points[index].speed = std::min(course.At(index).speed, speed);
+        if (index >= 0 && index <= course.Last())
+            course.points[index].speed = std::min(course.At(index).speed, speed);
     }
 
     std::vector<Setting> settings;  // by point

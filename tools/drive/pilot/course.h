@@ -57,7 +57,8 @@ struct Course {
     std::vector<Wait> waits;
 };
 
-// How long a ball that rises at `upwardSpeed` takes to come down `height` above where it is; 0 if it never gets there.
+// How long a ball that rises at `upwardSpeed` takes to come down `height` above where it is; 0 if it never
+// gets there.
 float FlightTime(float upwardSpeed, float height);
 
 }  // namespace drive

@@ -5,8 +5,8 @@
 
 namespace drive {
 
-// The pilot's one finger. A stroke is decided when it begins, stays in the middle of the screen, and is not corrected
-// on the way; at most four begin in a second.
+// The pilot's one finger. A stroke is decided when it begins, stays in the middle of the screen, and is not
+// corrected on the way; at most four begin in a second.
 class Finger {
 public:
     static constexpr int kFramesPerStroke = Driver::kFramesPerSecond / 4;

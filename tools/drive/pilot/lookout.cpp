@@ -14,7 +14,9 @@ constexpr float kProbeHeight = 0.85f;
 constexpr float kThreateningSpeed = 1.5f;
 
 // Every other point is watched, and answers for the next one too.
-int WatchedPoint(int point) { return point - point % 2; }
+int WatchedPoint(int point) {
+    return point - point % 2;
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ void Lookout::Observe(int ballPoint, const RigidBody& ball) {
 
     std::vector<Bounds> threats;
     for (const Ref<RigidBody>& body : FindComponents<RigidBody>()) {
-        if (body.Get() == &ball || Distance(body->Position(), ball.Position()) > kSight || !IsThreat(*body)) continue;
+        if (body.Get() == &ball || Distance(body->Position(), ball.Position()) > kSight || !IsThreat(*body))
+            continue;
         threats.push_back(SolidBounds(*body));
         threats.back().size += 2 * kProbeRadius;
     }
@@ -43,7 +46,8 @@ void Lookout::Observe(int ballPoint, const RigidBody& ball) {
     std::erase_if(blockings, [&](const auto& entry) { return entry.first < first || entry.first > last; });
     for (int point = first; point <= last; point += 2) {
         const Vec3 center = course.At(point).position + kUp * kProbeHeight;
-        const bool isNear = std::ranges::any_of(threats, [&](const Bounds& threat) { return threat.Contains(center); });
+        const bool isNear =
+            std::ranges::any_of(threats, [&](const Bounds& threat) { return threat.Contains(center); });
         blockings[point].Observe(isNear && IsBlocked(center, ball) ? kRight : Vec3{});
     }
 }
@@ -68,14 +72,16 @@ std::optional<Bounds> Lookout::Deck(size_t ferry, float secondsAhead) const {
 
 bool Lookout::IsThreat(const RigidBody& body) const {
     if (!body.IsKinematic()) return Length(body.Velocity()) > kThreateningSpeed;
-    return std::ranges::none_of(course.ferries, [&](const Course::Ferry& ferry) { return ferry.body.Get() == &body; });
+    return std::ranges::none_of(course.ferries,
+                                [&](const Course::Ferry& ferry) { return ferry.body.Get() == &body; });
 }
 
 bool Lookout::IsBlocked(Vec3 center, const RigidBody& ball) const {
-    return std::ranges::any_of(Physics::OverlapSphere(center, kProbeRadius), [&](const Ref<Collider>& collider) {
-        const Ref<RigidBody> body = collider->AttachedBody();
-        return body && body.Get() != &ball && IsThreat(*body);
-    });
+    return std::ranges::any_of(Physics::OverlapSphere(center, kProbeRadius),
+                               [&](const Ref<Collider>& collider) {
+                                   const Ref<RigidBody> body = collider->AttachedBody();
+                                   return body && body.Get() != &ball && IsThreat(*body);
+                               });
 }
 
 }  // namespace drive

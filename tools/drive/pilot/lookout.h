@@ -8,7 +8,8 @@
 
 namespace drive {
 
-// Watches the moving things on the course ahead, to tell when the way will be clear and where a ferry will be.
+// Watches the moving things on the course ahead, to tell when the way will be clear and where a ferry will
+// be.
 class Lookout {
 public:
     explicit Lookout(const Course& course) : course(course), ferries(course.ferries.size()) {}

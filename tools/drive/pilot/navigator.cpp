@@ -23,11 +23,15 @@ constexpr float kPatience = 9;
 // For each unit of distance from where the ball should rest, in units a second.
 constexpr float kHoldingGain = 2.2f;
 
-float Ahead(Vec3 position, const Course::Point& point) { return Dot(position - point.position, point.heading); }
+float Ahead(Vec3 position, const Course::Point& point) {
+    return Dot(position - point.position, point.heading);
+}
 
 }  // namespace
 
-Navigator::Navigator(Course plannedCourse, RigidBody& ball) : course(std::move(plannedCourse)), ball(ball) { Relocate(); }
+Navigator::Navigator(Course plannedCourse, RigidBody& ball) : course(std::move(plannedCourse)), ball(ball) {
+    Relocate();
+}
 
 void Navigator::Relocate() {
     point = course.Nearest(ball.Position(), 0, course.Last(), 2);
@@ -50,8 +54,8 @@ void Navigator::Follow() {
         point = exit;
         riding.reset();
     }
-    // The search stops at the next ferry, across which the ball doesn't follow the line, and at the next wait,
-    // where the line may turn back on itself.
+    // The search stops at the next ferry, across which the ball doesn't follow the line, and at the next
+    // wait, where the line may turn back on itself.
     const Course::Wait* wait = NextWait();
     const int reach = std::min(point + Course::PointsIn(3), wait ? wait->point : INT_MAX);
     const std::optional<size_t> ferry = FerryFrom(point, reach);
@@ -62,7 +66,8 @@ void Navigator::Follow() {
         isLeavingFerry = false;
     }
 
-    if (wait && wait->point - point <= 3 && secondsWaiting >= wait->seconds) point = lastWaitServed = wait->point;
+    if (wait && wait->point - point <= 3 && secondsWaiting >= wait->seconds)
+        point = lastWaitServed = wait->point;
 }
 
 Navigator::Wish Navigator::OnGround(Vec3 velocity) {
@@ -86,11 +91,14 @@ Navigator::Wish Navigator::InAir() const {
 
 Vec3 Navigator::SlopeAhead(float distance) const {
     const int last = point + std::max(Course::PointsIn(distance), 1);
-    const auto leavesGround = [&](const Course::Flight& flight) { return flight.takeOff < last && flight.landing >= point; };
+    const auto leavesGround = [&](const Course::Flight& flight) {
+        return flight.takeOff < last && flight.landing >= point;
+    };
     if (riding || FerryFrom(point, last)) return {};
     const auto flight = std::ranges::find_if(course.flights, leavesGround);
     const int end = flight == course.flights.end() ? last : std::max(flight->takeOff, point);
-    return course.At(point).heading * (course.At(end).position.y - course.At(point).position.y) / ((last - point) * kSpacing);
+    return course.At(point).heading * (course.At(end).position.y - course.At(point).position.y) /
+           ((last - point) * kSpacing);
 }
 
 Navigator::Wish Navigator::AlongCourse(Vec3 velocity, int stop) const {
@@ -101,11 +109,13 @@ Navigator::Wish Navigator::AlongCourse(Vec3 velocity, int stop) const {
     const int next = point + Course::PointsIn(Length(velocity) * kLag);
     // A stroke sets the speed until the next one.
     float speed = SpeedAt(next, stop);
-    for (int i = 1; i <= Course::PointsIn(Length(velocity) * 1.5f * kLag); ++i) speed = std::min(speed, SpeedAt(next + i, stop));
+    for (int i = 1; i <= Course::PointsIn(Length(velocity) * 1.5f * kLag); ++i)
+        speed = std::min(speed, SpeedAt(next + i, stop));
 
     int goal = std::min(next + Course::PointsIn(std::max(1.f, speed * kLookAheadSeconds)), stop);
     int straightOn = 0;
-    if (const std::optional<size_t> ferry = FerryFrom(point, goal)) straightOn = goal - course.ferries[*ferry].entry;
+    if (const std::optional<size_t> ferry = FerryFrom(point, goal))
+        straightOn = goal - course.ferries[*ferry].entry;
     straightOn = std::max(straightOn, goal - course.Last());
     const Course::Point& guide = course.At(goal - straightOn);
     const Vec3 target = guide.position + guide.heading * (straightOn * kSpacing);
@@ -117,7 +127,8 @@ int Navigator::ChooseStop(float speed) const {
     std::vector<int> stops = StopsAhead();
     // A stop that the ball has passed or can't brake for is no choice any more.
     const float brakingDistance = speed > 2 ? speed * kLag + speed * speed / (2 * kHardestBraking) : 0;
-    std::erase_if(stops, [&](int stop) { return (stop - point) * kSpacing + kStandOff < brakingDistance + 0.2f; });
+    std::erase_if(stops,
+                  [&](int stop) { return (stop - point) * kSpacing + kStandOff < brakingDistance + 0.2f; });
     stops.push_back(kNowhere);
 
     if (const Course::Wait* wait = NextWait()) {
@@ -140,7 +151,8 @@ std::vector<int> Navigator::StopsAhead() const {
     };
     std::vector<int> stops;
     int lastDanger = INT_MIN / 2;
-    for (int index = std::max(point - Course::PointsIn(kRefuge), 0); index <= point + Course::PointsIn(kPlanningDistance); ++index) {
+    for (int index = std::max(point - Course::PointsIn(kRefuge), 0);
+         index <= point + Course::PointsIn(kPlanningDistance); ++index) {
         if (!isDanger(index)) continue;
         if (index - lastDanger >= Course::PointsIn(kRefuge) && index >= point) {
             int stop = index - Course::PointsIn(kStandOff);
@@ -162,7 +174,8 @@ bool Navigator::IsWayClear(float speed, int stop) const {
         for (const float slip : {0.f, -margin, margin}) {
             if (!lookout.IsClear(index, seconds + slip)) return false;
         }
-        if (const std::optional<size_t> ferry = FerryFrom(index, index)) return WillBeDocked(*ferry, index, 1, seconds);
+        if (const std::optional<size_t> ferry = FerryFrom(index, index))
+            return WillBeDocked(*ferry, index, 1, seconds);
         const float reached = std::sqrt(speed * speed + 2 * 2.5f * Course::kAcceleration * kSpacing);
         const float next = std::max(std::min(reached, SpeedAt(index, stop)), 1.f);
         seconds += 2 * kSpacing / (speed + next);
@@ -192,7 +205,9 @@ Navigator::Wish Navigator::OnFerry() {
     }
     const Vec3 carried = Horizontal(ferry.body->Velocity());
     const Vec3 relative = Horizontal(ball.Velocity()) - carried;
-    const Vec3 toRest = Horizontal(deck.center + exit.heading * std::max(halfLength - 1.25f, 0.f) - position) - relative * kLag;
+    const Vec3 toRest =
+        Horizontal(deck.center + exit.heading * std::max(halfLength - 1.25f, 0.f) - position) -
+        relative * kLag;
     if (!isLeavingFerry) return {carried + ClampLength(toRest * kHoldingGain, 3), true};
 
     const Vec3 hold = carried + toRest * kHoldingGain;

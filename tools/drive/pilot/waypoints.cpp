@@ -19,7 +19,8 @@ public:
 
     std::vector<Waypoint> List() {
         for (const RoutePiece& piece : route.mainLine) Add(piece);
-        for (Waypoint& waypoint : waypoints) waypoint.position = route.object.TransformPoint(waypoint.position);
+        for (Waypoint& waypoint : waypoints)
+            waypoint.position = route.object.TransformPoint(waypoint.position);
         return waypoints;
     }
 
@@ -29,7 +30,8 @@ private:
     }
 
     void Add(const RoutePiece& piece) {
-        if (piece.pilot.json) piece.pilot.json->AllowOnly({"speed", "x", "via", "wait", "skip", "detour", "take"});
+        if (piece.pilot.json)
+            piece.pilot.json->AllowOnly({"speed", "x", "via", "wait", "skip", "detour", "take"});
         if (const auto skip = Hint(piece, "skip"); !skip || !skip->Bool()) Cross(piece);
         if (const auto branch = Hint(piece, "take")) {
             for (const Json& name : branch->Items()) Add(Named(name));
@@ -40,7 +42,8 @@ private:
         const Vec3 entry = piece.points.front();
         const std::optional<Json> shift = Hint(piece, "x");
         const Vec3 aside = piece.heading * kRight * (shift ? shift->Float() : 0);
-        Waypoint next{.position = entry + aside, .width = shift ? std::min(kWidthAtHint, piece.size.x) : piece.size.x};
+        Waypoint next{.position = entry + aside,
+                      .width = shift ? std::min(kWidthAtHint, piece.size.x) : piece.size.x};
         if (const auto speed = Hint(piece, "speed")) next.speed = speed->Float();
         Enter(next, piece.heading * kForward);
 
@@ -68,7 +71,8 @@ private:
         const Vec3 aside = Horizontal(step) - forward * along;
         entry.isLanding = !exit.ferry && (along > kSmallestGap || step.y < -kSmallestDrop);
         if (!exit.ferry && !entry.isLanding && Length(aside) > 0.01f) {
-            const float exitRoom = std::max(exit.width / 2 - 0.7f, 0.f), entryRoom = std::max(entry.width / 2 - 0.7f, 0.f);
+            const float exitRoom = std::max(exit.width / 2 - 0.7f, 0.f),
+                        entryRoom = std::max(entry.width / 2 - 0.7f, 0.f);
             const float exitShare = exitRoom + entryRoom > 0 ? exitRoom / (exitRoom + entryRoom) : 0.5f;
             exit.position += aside * exitShare;
             entry.position -= aside * (1 - exitShare);
@@ -102,7 +106,8 @@ private:
         const Waypoint end = waypoints.back();
         waypoints.pop_back();
         const RoutePiece& last = Named(names.Items().back());
-        if (InnerPoints(last).empty()) Append(end, (waypoints.back().position + end.position) / 2.f, end.width);
+        if (InnerPoints(last).empty())
+            Append(end, (waypoints.back().position + end.position) / 2.f, end.width);
         waypoints.back().wait = kTurningWait;
 
         for (size_t i = waypoints.size() - 1; i > fork; --i) {
@@ -129,6 +134,8 @@ private:
 
 }  // namespace
 
-std::vector<Waypoint> ListWaypoints(const LevelRoute& route) { return WaypointLister{route}.List(); }
+std::vector<Waypoint> ListWaypoints(const LevelRoute& route) {
+    return WaypointLister{route}.List();
+}
 
 }  // namespace drive
