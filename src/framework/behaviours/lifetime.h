@@ -42,6 +42,10 @@ class DestroyIfDevice : public Component {
 
 // Destroys a group once it is empty.
 class DestroyIfNoChildren : public Component {
+public:
+    static constexpr bool kRunsInAuthoring = true;
+
+private:
     void Update() override;
 };
 
