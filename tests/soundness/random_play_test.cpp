@@ -61,14 +61,14 @@ TEST_P(RandomPlayTest, NoInputCrashesStrandsOrOverdraws) {
 }
 
 TEST_P(RandomPlayTest, TheSameSeedAndInputsGiveTheSameRun) {
-    constexpr double kSeconds = 20;
+    const double seconds = GameSeconds(20);
     const std::filesystem::path firstTranscript = DataFolder().parent_path() / "first.txt";
     std::fflush(nullptr);
     if (const pid_t child = fork(); child == 0) {
         std::filesystem::create_directories(DataFolder() / "first");
         BootCase(DataFolder() / "first");
         RandomPlayer player{*driver, Seed()};
-        const std::string error = ErrorOf([&] { player.Play(kSeconds); });
+        const std::string error = ErrorOf([&] { player.Play(seconds); });
         std::ofstream{firstTranscript} << error << player.Transcript();
         driver.reset();
         std::fflush(nullptr);
@@ -82,7 +82,7 @@ TEST_P(RandomPlayTest, TheSameSeedAndInputsGiveTheSameRun) {
     std::filesystem::create_directories(DataFolder() / "second");
     BootCase(DataFolder() / "second");
     RandomPlayer player{*driver, Seed()};
-    const std::string error = ErrorOf([&] { player.Play(kSeconds); });
+    const std::string error = ErrorOf([&] { player.Play(seconds); });
     const std::string first = ReadFile(firstTranscript).value_or("");
     const std::string second = error + player.Transcript();
     ASSERT_GT(player.Steps(), 10);
