@@ -154,10 +154,13 @@ TEST_F(LevelMapTest, PagesOfTheOtherKindsNumberTheirSlotsAndGiveThemToTheLayers)
         R"(, "levelsTitle": )" + slots("Number");
     WriteAsset("arena_soon.json", R"({"template": "ArenaLevels", "ArenaLevel": null, "ArenaSoon": {)" +
                                       common + R"(, "centerBg": "Badge", "centerLabel": "Needed"}})");
-    WriteAsset("arena_tutorial.json",
-               R"({"template": "ArenaLevels", "ArenaLevel": null, "ArenaTutorial": {)" + common +
-                   R"(, "levelsPoints": )" + slots("Points") + R"(, "levelsWildcards": )" +
-                   slots("Wildcard") + R"(, "levelsButton": )" + slots("Tap") + "}}");
+    // A tutorial page is a plain one under another name.
+    for (const std::string kind : {"Arena", "ArenaTutorial"}) {
+        WriteAsset("page_" + kind + ".json",
+                   R"({"template": "ArenaLevels", "ArenaLevel": null, ")" + kind + R"(": {)" + common +
+                       R"(, "levelsPoints": )" + slots("Points") + R"(, "levelsWildcards": )" +
+                       slots("Wildcard") + R"(, "levelsButton": )" + slots("Tap") + "}}");
+    }
     OpenMap("");
     const auto place = [](const std::string& kind, int number) {
         const Ref<ui::Arena> page =
@@ -181,11 +184,12 @@ TEST_F(LevelMapTest, PagesOfTheOtherKindsNumberTheirSlotsAndGiveThemToTheLayers)
     EXPECT_FALSE(soon->lockedAspect);
     EXPECT_EQ(soon->levelsTitle[0]->object.Parent().Get(), &labels);
 
-    const Ref<ui::Arena> tutorial = place("arena_tutorial", 1);
-    EXPECT_THAT(numbers(*tutorial), ElementsAre("1", "2", "3", "4", "5", "6"));
-    EXPECT_EQ(tutorial->levelsButton[5]->levelNumber, 6);
+    const Ref<ui::Arena> plain = place("page_Arena", 1);
+    const Ref<ui::Arena> tutorial = place("page_ArenaTutorial", 2);
+    EXPECT_THAT(numbers(*plain), ElementsAre("1", "2", "3", "4", "5", "6"));
+    EXPECT_EQ(tutorial->levelsButton[5]->levelNumber, 12);
     EXPECT_EQ(tutorial->levelsButton[5]->object.Parent().Get(), &Map().GetLayer(3)->object);
-    for (const Ref<ui::Arena>& page : {soon, tutorial}) {
+    for (const Ref<ui::Arena>& page : {soon, plain, tutorial}) {
         page->isVisible = false;
         page->UpdateVisibility();
         EXPECT_FALSE(page->levelsBg[0]->IsEnabled());
