@@ -135,8 +135,46 @@ def main_win(drive, shot):
     shot("home_after_win")
 
 
+def main_chest(drive, shot):
+    drive.wait_for_home()
+    drive("pilot 120")
+    drive.wait_for("PopupChest")
+    drive("wait 1.5")
+    shot("chest")
+    for _ in range(3):
+        drive.tap_button("Chest(Clone)", wait=1.5)
+    shot("chest_opened")
+
+
+def main_rating(drive, shot):
+    drive.wait_for_home()
+    drive("pilot 120")
+    drive.wait_for("MenuWin")
+    drive("wait 4")
+    drive("tap FeatureMultipleBonus.buttonSkip")
+    drive.wait_for("PopupRate")
+    drive("wait 1.5")
+    shot("rating")
+
+
+def main_lose_later(drive, shot):
+    drive.wait_for_home()
+    drive("tap 0.5 0.5")
+    for _ in range(3):
+        falls = drive("read GameManager.failCount")["value"]
+        while drive("read GameManager.failCount")["value"] == falls:
+            drive("swipe 0.3 0.4 0.7 0.4 0.15")
+            drive("wait 1")
+        drive("wait 1.5")
+    drive.wait_for("MenuLose")
+    drive("wait 4")
+    shot("lose_later")
+
+
 MAIN_SCENES = [(main_home, []), (main_menus, []), (main_play, ["--level", "assets/levels/dev/plank.json"]),
-               (main_win, [])]
+               (main_win, []), (main_chest, ["--set", "currency_type_1=2"]),
+               (main_rating, ["--remote", json.dumps(dict(MAIN_REMOTE, LevelToShowRate=1))]),
+               (main_lose_later, ["--level", "assets/levels/dev/plank.json"])]
 
 
 # Arena game.
@@ -189,7 +227,40 @@ def arena_play(drive, shot):
     shot("finish")
 
 
-ARENA_SCENES = [(arena_consent, []), (arena_menus, []), (arena_play, [])]
+def arena_help(drive, shot):
+    drive.wait_for("DialogConsent")
+    drive("wait 1")
+    drive.tap_button("Age")
+    drive.tap_button("OK", wait=1.5)
+    for page in range(2, 5):
+        drive.tap_button("Next", wait=1)
+        shot(f"help_{page}")
+
+
+def arena_short_of(drive, shot):
+    arena_to_map(drive)
+    drive.tap_button("button level 1", wait=1)
+    drive.tap_button("Play", wait=1.5)
+    shot("no_lives")
+    drive("back")
+    drive("wait 1")
+    drive.tap_button("button level 1", wait=1)
+    drive.tap_button("FreePlay", wait=1.5)
+    shot("no_wildcards")
+
+
+def arena_map_opened(drive, shot):
+    arena_to_map(drive)
+    drive("wait 2")
+    shot("map_opened")
+    drive("swipe 0.8 0.5 0.2 0.5 0.3")
+    drive("wait 2")
+    shot("map_page_2")
+
+
+ARENA_SCENES = [(arena_consent, []), (arena_menus, []), (arena_play, []), (arena_help, []),
+                (arena_short_of, ["--set", "kLives=0", "--set", "kWildcards=0"]),
+                (arena_map_opened, ["--set", "kBonusStartPoints=40"])]
 
 
 # The README's pictures: what the games look like in play, at their usual shapes.
