@@ -55,7 +55,11 @@ protected:
 TEST_P(RandomPlayTest, NoInputCrashesStrandsOrOverdraws) {
     BootCase(DataFolder());
     RandomPlayer player{*driver, Seed()};
-    EXPECT_EQ(ErrorOf([&] { player.Play(GameSeconds(40)); }), "") << "seed " << Seed();
+    const std::string error = ErrorOf([&] { player.Play(GameSeconds(40)); });
+    if (const char* file = std::getenv("RANDOM_PLAY_TRANSCRIPT")) std::ofstream{file} << player.Transcript();
+    const std::string& transcript = player.Transcript();
+    EXPECT_EQ(error, "") << "seed " << Seed() << ", the last steps:\n"
+                         << transcript.substr(transcript.size() - std::min<size_t>(transcript.size(), 6000));
     std::cout << fmt::format("seed {}: {} steps, {} escapes, {:.0f} s of game time\n", Seed(), player.Steps(),
                              player.Escapes(), Time::FrameCount() / 60.0);
 }
