@@ -131,6 +131,15 @@ TEST_F(BadDataTest, TemplateIsPlacedOrRefusedWithAReason) {
     expectedFaults = Faults::Count();  // a template may hold faulty values that its components refuse
 }
 
+// The fuzzer once found this reading a material from an empty slot.
+TEST_F(BadDataTest, EmptyMaterialSlotIsAnErrorOfTheElement) {
+    Place(R"({"name": "Slab", "template": "elements/parts/moving_block",
+              "MeshRenderer": {"materials": ["materials/vanishing", null]}, "PlatformTemporary": {}})");
+    RunFrames(2);
+    EXPECT_THAT(LogText(), testing::HasSubstr("Slab (MeshRenderer) has an empty material slot"));
+    expectedFaults = 1;
+}
+
 TEST_F(BadDataTest, RecordingReadsOrIsRefusedWithAReason) {
     gameplay::GameRecord record;
     for (int step = 0; step < 30; ++step) {
