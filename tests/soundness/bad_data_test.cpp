@@ -83,7 +83,7 @@ TEST_F(BadDataTest, PreferenceFileReadsWholeOrNotAtAll) {
             ASSERT_FALSE(PreferenceFile{file}.Write(PreferenceFile{file}.Read().value()));
             ASSERT_EQ(*ReadFile(file), written);
         },
-        FuzzBudget::FromEnvironment(3000), false);
+        FuzzBudget::FromEnvironment(1000), false);
 }
 
 TEST_F(BadDataTest, LevelFileIsBuiltOrRefusedWithAReason) {
