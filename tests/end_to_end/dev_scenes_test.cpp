@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "game_support/game_test.h"
 #include "gameplay/ball/ball_behaviour.h"
+#include "gameplay/level/level_end.h"
 #include "gameplay/recording/game_recorder_player.h"
 #include "gameplay/recording/tutorial_touch_view.h"
 
@@ -114,9 +115,12 @@ TEST_F(DevToolsInGameTest, TheTutorialOfLevelOneReplaysThePilotsPlayWithItsHints
     ASSERT_GT(tutorial.swipes.size(), 3);
     Boot("arena_recording");
     driver->Wait(2);
+    const auto ball = gameplay::BallBehaviour::GetInstance();
+    // The course is still the one that the pilot played.
+    EXPECT_LT(Distance(ball->rigidbody->Position(), tutorial.steps.front().position), 1e-3f);
+    EXPECT_LT(Distance(FindComponent<gameplay::LevelEnd>()->object.Position(), tutorial.steps.back().position), 2);
     TapButton("Tutorial");
     const auto player = FindComponent<gameplay::GameRecorderPlayer>();
-    const auto ball = gameplay::BallBehaviour::GetInstance();
     const auto hint = FindComponent<gameplay::TutorialTouchView>();
     float farthestApart = 0;
     int framesWithHint = 0;

@@ -87,7 +87,7 @@ bool ScreenShotMultiRes::ShotScreen(int width, int height) {
         const std::filesystem::path file =
             Application::dataFolder /
             (SafeFileName(GetFileName(captureCount, width, height, *camera)) + ".png");
-        if (Graphics::Capture(*camera, width, height).WritePng(file)) {
+        if (Graphics::Capture(*camera, width, height).Write(file)) {
             Log::Info("Screenshot saved at: {}", file.string());
         } else {
             Log::Error("The screenshot {} wasn't saved", file.string());

@@ -57,7 +57,7 @@ void Test::Update() {
 bool Test::SaveScreenshot() {
     const int stamp = framework::GameUltilities::Instance().GetCurrentTimeStamp() + screenShotId++;
     const std::filesystem::path file = Application::dataFolder / "Screenshots" / fmt::format("{}.png", stamp);
-    if (!Graphics::Capture().WritePng(file)) {
+    if (!Graphics::Capture().Write(file)) {
         Log::Error("The screenshot {} wasn't saved", file.string());
         return false;
     }
