@@ -118,7 +118,8 @@ TEST_F(DevToolsInGameTest, TheTutorialOfLevelOneReplaysThePilotsPlayWithItsHints
     const auto ball = gameplay::BallBehaviour::GetInstance();
     // The course is still the one that the pilot played.
     EXPECT_LT(Distance(ball->rigidbody->Position(), tutorial.steps.front().position), 1e-3f);
-    EXPECT_LT(Distance(FindComponent<gameplay::LevelEnd>()->object.Position(), tutorial.steps.back().position), 2);
+    EXPECT_LT(
+        Distance(FindComponent<gameplay::LevelEnd>()->object.Position(), tutorial.steps.back().position), 2);
     TapButton("Tutorial");
     const auto player = FindComponent<gameplay::GameRecorderPlayer>();
     const auto hint = FindComponent<gameplay::TutorialTouchView>();

@@ -15,7 +15,7 @@ class ScreenShotMultiRes : public Component {
 public:
     static void Describe(Fields<ScreenShotMultiRes>& fields);
 
-    // Raised from any thread; every enabled tool captures.
+    // Every enabled tool captures when it is raised, on the main thread.
     static inline Event<> ShotScreenEvent;
     static void ShotScreen();
 
