@@ -13,6 +13,7 @@ void RegisterSkins();  // with the shop, and the screens that give skins and coi
 void RegisterArenaEconomy();
 void RegisterDialogs();
 void RegisterLevelMap();
+void RegisterServices();  // the developers' tools and the network-neutral ad layer
 void RegisterMainServices();
 void RegisterMainPlay();
 
@@ -27,6 +28,7 @@ inline void RegisterGameComponents() {
     RegisterArenaEconomy();
     RegisterDialogs();
     RegisterLevelMap();
+    RegisterServices();
     RegisterMainServices();
     RegisterMainPlay();
 }
