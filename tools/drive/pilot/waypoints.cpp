@@ -45,9 +45,12 @@ private:
         Waypoint next{.position = entry + aside,
                       .width = shift ? std::min(kWidthAtHint, piece.size.x) : piece.size.x};
         if (const auto speed = Hint(piece, "speed")) next.speed = speed->Float();
-        Enter(next, piece.heading * kForward);
+        Enter(next, piece.heading * kForward, piece.gap);
 
-        if (piece.travel != Vec3{}) next.ferry = piece.body->GetInChildren<RigidBody>();
+        // A slider is a ferry that comes back: the ball boards it when it lies in line, and leaves it when it
+        // lies in line again.
+        if (piece.travel != Vec3{} || piece.kind == "slider")
+            next.ferry = piece.body->GetInChildren<RigidBody>();
         const std::vector<Vec3> inner = InnerPoints(piece);
         for (const Vec3& point : inner) Append(next, point, std::min(kWidthAtHint, piece.size.x));
         const Vec3 middle = (entry + piece.points.back()) / 2.f;
@@ -63,13 +66,15 @@ private:
     }
 
     // Pieces of different widths, or set off from each other, are joined by a slant and not by a sidestep.
-    void Enter(Waypoint entry, Vec3 forward) {
+    // The ball flies over the open space before a piece; the way to a piece that leaves another's side lies
+    // over that other.
+    void Enter(Waypoint entry, Vec3 forward, float gap) {
         if (waypoints.empty()) return waypoints.push_back(entry);
         Waypoint& exit = waypoints.back();
         const Vec3 step = entry.position - exit.position;
         const float along = Dot(step, forward);
         const Vec3 aside = Horizontal(step) - forward * along;
-        entry.isLanding = !exit.ferry && (along > kSmallestGap || step.y < -kSmallestDrop);
+        entry.isLanding = !exit.ferry && (gap > kSmallestGap || step.y < -kSmallestDrop);
         if (!exit.ferry && !entry.isLanding && Length(aside) > 0.01f) {
             const float exitRoom = std::max(exit.width / 2 - 0.7f, 0.f),
                         entryRoom = std::max(entry.width / 2 - 0.7f, 0.f);
