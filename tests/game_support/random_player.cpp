@@ -53,6 +53,13 @@ bool LooksLikeAWayOut(const Json& button) {
                                [&](std::string_view way) { return button["name"].Text().starts_with(way); });
 }
 
+// What a player who wants to play taps first: the way into a level, and on from its end.
+bool LooksLikeTheWayOn(const Json& button) {
+    static const std::vector<std::string_view> kWays = {
+        "Play", "Next", "Continue", "Retry", "button level 1", "button level 2", "Ok"};
+    return std::ranges::any_of(kWays, [&](std::string_view way) { return button["name"].Text() == way; });
+}
+
 double PlayedSeconds() {
     return static_cast<double>(engine::Time::FrameCount()) / drive::Driver::kFramesPerSecond;
 }
@@ -112,8 +119,9 @@ void RandomPlayer::CheckInvariants(const Json& state) const {
 
 void RandomPlayer::TapAnyButton(const Json& state, bool seekingAWayOut) {
     std::vector<Json> buttons = state["buttons"].Items();
-    if (seekingAWayOut && Roll(3) != 0 && std::ranges::any_of(buttons, LooksLikeAWayOut)) {
-        std::erase_if(buttons, [](const Json& button) { return !LooksLikeAWayOut(button); });
+    const auto& wanted = seekingAWayOut ? LooksLikeAWayOut : LooksLikeTheWayOn;
+    if (Roll(3) != 0 && std::ranges::any_of(buttons, wanted)) {
+        std::erase_if(buttons, [&](const Json& button) { return !wanted(button); });
     }
     if (buttons.empty()) return void(Do("tap " + Point()));
     const Json& button = buttons[Roll(buttons.size())];
@@ -127,6 +135,9 @@ void RandomPlayer::Step() {
     const size_t action = Roll(100);
     if (!state["ad"].IsNull() && action < 40) {
         Do(Roll(3) == 0 ? "ad close" : "ad finish");
+    } else if (state["gameState"].Text() == "Playing" && action < 8) {
+        // A player who knows the way, so that levels are finished too, and what follows a finish is seen.
+        Do(fmt::format("pilot {}", 5 + Roll(40)));
     } else if (action < 45) {
         TapAnyButton(state, false);
     } else if (action < 52) {

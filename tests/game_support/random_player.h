@@ -9,7 +9,8 @@
 namespace test {
 
 // A player who does anything at all, through the driver's commands: taps what the screen shows and where it
-// shows nothing, swipes, the back key, leaving and returning, moving the clock and dealing with ads. After
+// shows nothing, swipes, the back key, leaving and returning, moving the clock and dealing with ads, and now
+// and then the pilot's steering, so that levels get finished. After
 // each step it checks what must always hold, and from time to time that the player can still get out.
 class RandomPlayer {
 public:

@@ -209,10 +209,11 @@ TEST_F(BadDataTest, ConsentReplyIsTakenOrRefused) {
 // reaches it.
 class BadDataGameTest : public GameTest {
 protected:
-    // Boots the game on what `prepare` left, plays for a while and quits, in another process. Returns what
-    // went wrong there; empty when nothing did.
-    std::string PlayInAnotherProcess(const std::function<void()>& prepare, const std::string& scene,
-                                     std::uint64_t seed) {
+    // Boots the game on what `prepare` left, calls `started` once the game has started and saved, plays for
+    // a while and quits, in another process. Returns what went wrong there; empty when nothing did.
+    std::string PlayInAnotherProcess(
+        const std::function<void()>& prepare, const std::string& scene, std::uint64_t seed,
+        double seconds = 8, const std::function<void()>& started = [] {}) {
         const fs::path verdict = DataFolder().parent_path() / "verdict.txt";
         fs::remove(verdict);
         std::fflush(nullptr);
@@ -222,7 +223,11 @@ protected:
                 prepare();
                 options.seed = seed;
                 Boot(scene);
-                RandomPlayer{*driver, seed}.Play(8);
+                driver->Wait(1);
+                driver->SetInBackground(true);
+                driver->SetInBackground(false);
+                started();
+                RandomPlayer{*driver, seed}.Play(seconds);
                 driver.reset();
             });
             if (error.empty() && Faults::Count() > 0) error = "an exception left a callback";
@@ -239,9 +244,14 @@ protected:
 
     // The stored values of a game played for a while in each of the two games.
     PreferenceTable PlayedTable() {
-        EXPECT_EQ(PlayInAnotherProcess([] {}, "start", 1), "");
-        EXPECT_EQ(PlayInAnotherProcess([] {}, "arenas", 2), "");
-        return PreferenceFile{DataFolder() / "preferences.txt"}.Read().value_or(PreferenceTable{});
+        EXPECT_EQ(PlayInAnotherProcess([] {}, "start", 1, 20), "");
+        EXPECT_EQ(PlayInAnotherProcess([] {}, "arenas", 2, 20), "");
+        PreferenceTable table =
+            PreferenceFile{DataFolder() / "preferences.txt"}.Read().value_or(PreferenceTable{});
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : table) keys.push_back(key);
+        std::cout << fmt::format("{} stored values: {}\n", keys.size(), fmt::join(keys, " "));
+        return table;
     }
 };
 
@@ -267,6 +277,16 @@ TEST_F(BadDataGameTest, DamagedStoredValueGivesADefaultAndKeepsTheRest) {
 
         const fs::path file = DataFolder() / "preferences.txt";
         const std::string scene = mutator.Roll(2) ? "start" : "arenas";
+        // A start keeps every other value, and the coins and keys as they were.
+        const auto keepsTheRest = [&] {
+            const PreferenceTable after = PreferenceFile{file}.Read().value_or(PreferenceTable{});
+            for (const auto& [kept, value] : played) {
+                if (kept == key) continue;
+                if (!after.contains(kept)) throw std::runtime_error{kept + " was lost"};
+                if (kept.starts_with("currency_type_") && after.at(kept) != value)
+                    throw std::runtime_error{kept + " changed"};
+            }
+        };
         const std::string error = PlayInAnotherProcess(
             [&] {
                 fs::remove_all(DataFolder());
@@ -274,16 +294,8 @@ TEST_F(BadDataGameTest, DamagedStoredValueGivesADefaultAndKeepsTheRest) {
                 if (const std::error_code error = PreferenceFile{file}.Write(damaged))
                     throw std::system_error{error};
             },
-            scene, count);
+            scene, count, 8, keepsTheRest);
         ASSERT_EQ(error, "") << key << " = " << testing::PrintToString(damaged[key]);
-
-        // The coins and the arena's records are unrelated to most keys, and must survive.
-        const PreferenceTable after = PreferenceFile{file}.Read().value_or(PreferenceTable{});
-        for (const char* kept : {"currency_type_0", "currency_type_1"}) {
-            if (key != kept && played.contains(kept) && scene == "arenas") {
-                EXPECT_EQ(after.at(kept), played.at(kept)) << kept << " was lost after damage to " << key;
-            }
-        }
     }
     Report("stored values", count);
 }

@@ -55,20 +55,24 @@ protected:
 TEST_P(RandomPlayTest, NoInputCrashesStrandsOrOverdraws) {
     BootCase(DataFolder());
     RandomPlayer player{*driver, Seed()};
-    EXPECT_EQ(ErrorOf([&] { player.Play(GameSeconds(40)); }), "") << "seed " << Seed();
+    const std::string error = ErrorOf([&] { player.Play(GameSeconds(40)); });
+    if (const char* file = std::getenv("RANDOM_PLAY_TRANSCRIPT")) std::ofstream{file} << player.Transcript();
+    const std::string& transcript = player.Transcript();
+    EXPECT_EQ(error, "") << "seed " << Seed() << ", the last steps:\n"
+                         << transcript.substr(transcript.size() - std::min<size_t>(transcript.size(), 6000));
     std::cout << fmt::format("seed {}: {} steps, {} escapes, {:.0f} s of game time\n", Seed(), player.Steps(),
                              player.Escapes(), Time::FrameCount() / 60.0);
 }
 
 TEST_P(RandomPlayTest, TheSameSeedAndInputsGiveTheSameRun) {
-    constexpr double kSeconds = 20;
+    const double seconds = GameSeconds(20);
     const std::filesystem::path firstTranscript = DataFolder().parent_path() / "first.txt";
     std::fflush(nullptr);
     if (const pid_t child = fork(); child == 0) {
         std::filesystem::create_directories(DataFolder() / "first");
         BootCase(DataFolder() / "first");
         RandomPlayer player{*driver, Seed()};
-        const std::string error = ErrorOf([&] { player.Play(kSeconds); });
+        const std::string error = ErrorOf([&] { player.Play(seconds); });
         std::ofstream{firstTranscript} << error << player.Transcript();
         driver.reset();
         std::fflush(nullptr);
@@ -82,7 +86,7 @@ TEST_P(RandomPlayTest, TheSameSeedAndInputsGiveTheSameRun) {
     std::filesystem::create_directories(DataFolder() / "second");
     BootCase(DataFolder() / "second");
     RandomPlayer player{*driver, Seed()};
-    const std::string error = ErrorOf([&] { player.Play(kSeconds); });
+    const std::string error = ErrorOf([&] { player.Play(seconds); });
     const std::string first = ReadFile(firstTranscript).value_or("");
     const std::string second = error + player.Transcript();
     ASSERT_GT(player.Steps(), 10);
