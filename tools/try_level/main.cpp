@@ -22,7 +22,7 @@ constexpr int kMostDeaths = 3;
 constexpr double kSecondsBetweenPictures = 4;
 
 void Photograph(const std::string& file) {
-    if (!Graphics::Capture().WritePng(file)) throw std::runtime_error{file + " can't be written"};
+    if (!Graphics::Capture().Write(file)) throw std::runtime_error{file + " can't be written"};
 }
 
 // Photographs the whole course from above and behind.

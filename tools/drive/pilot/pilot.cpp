@@ -143,7 +143,11 @@ private:
 }  // namespace
 
 PilotReport RunPilot(Driver& driver, const PilotOrders& orders) {
-    const auto isReady = [] { return IsSteerable() && Game::ballActive(); };
+    // While the home screen loads a scene, the last level's state lingers without a level.
+    const auto isReady = [] {
+        return IsSteerable() && Game::ballActive() && Game::GetInstance() &&
+               Game::GetInstance()->CurrentLevel();
+    };
     if (!driver.WaitUntil(isReady, kLongestLoad)) throw std::runtime_error{"no level is in progress"};
     RigidBody& ball = *gameplay::BallBehaviour::GetInstance()->object.Get<RigidBody>();
     return Pilot{driver, orders, ball, *Game::GetInstance()->CurrentLevel()}.Run();
