@@ -53,6 +53,26 @@ TEST_P(CourseTest, TheBallRestsAtEveryCheckpoint) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CourseTest, testing::ValuesIn(ShippedLevels()));
 
+// Those whose hints name a short cut for the pilot to try.
+std::vector<std::string> LevelsWithShortCuts() {
+    std::vector<std::string> levels = ShippedLevels();
+    std::erase_if(levels, [](const std::string& level) {
+        return ReadFile(LevelsFolder() / level)->find(R"("shortcut")") == std::string::npos;
+    });
+    return levels;
+}
+
+using ShortCutTest = CourseTest;
+
+TEST_P(ShortCutTest, ThePilotTakesTheShortCutsWithoutFalling) {
+    Load(GetParam());
+    const drive::PilotReport report = drive::RunPilot(*driver, {.mostDeaths = 1, .takesShortCuts = true});
+    EXPECT_THAT(report.falls, testing::IsEmpty());
+    EXPECT_TRUE(report.finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShortCutTest, testing::ValuesIn(LevelsWithShortCuts()));
+
 // The pieces and things that do something to the ball or the camera, and the other kinds of floor.
 constexpr std::string_view kObstacleKinds[] = {
     "ice",         "bumps",       "slope",      "ramp",       "belt",      "belt_slope",
