@@ -8,15 +8,22 @@
 namespace test {
 namespace {
 
-// Every control that a tap reaches on the screens of both games is a finger wide, on the narrowest and the
-// widest screens that each game is made for.
-class TouchTargetsTest : public MainGameTest, public testing::WithParamInterface<std::string> {
+// On the screens of both games, at the narrowest and the widest shapes that each is made for, every control
+// that a tap reaches is a finger wide, and every text is large enough to read.
+class LegibilityTest : public MainGameTest, public testing::WithParamInterface<std::string> {
 protected:
     // A finger in the units of a canvas of that reference size, which grows beyond it and never shrinks.
     void ExpectAFingerWide(Vec2 referenceSize, const std::string& screen) {
-        constexpr float kFinger = 130;
+        constexpr float kFinger = 130, kSmallestText = 36;
         const Vec2 scales = Screen::Size() / referenceSize;
         const float pixelsPerUnit = std::min(scales.x, scales.y);
+        for (const Ref<Text>& text : FindComponents<Text>()) {
+            if (text->text.empty() || !IsVisible(*text)) continue;
+            const float scale =
+                ScreenRect(text->object).Width() / std::max(LayoutRect::Of(text->object).Size().x, 1.f);
+            EXPECT_GE(text->DrawnFontSize() * scale, kSmallestText * pixelsPerUnit * 0.98f)
+                << screen << ": \"" << text->text << "\" in " << text->object.Name();
+        }
         const std::vector<ReachableControl> controls = ReachableControls();
         EXPECT_FALSE(controls.empty()) << screen;
         for (const ReachableControl& reached : controls) {
@@ -37,7 +44,7 @@ protected:
     }
 };
 
-TEST_P(TouchTargetsTest, OnTheMainGamesScreens) {
+TEST_P(LegibilityTest, OnTheMainGamesScreens) {
     options.game.size = GetParam() == "narrow" ? app::Options::Size{411, 960} : app::Options::Size{720, 960};
     GoHome();
     Look("home");
@@ -68,7 +75,7 @@ TEST_P(TouchTargetsTest, OnTheMainGamesScreens) {
     Look("win");
 }
 
-TEST_P(TouchTargetsTest, OnTheArenaGamesScreens) {
+TEST_P(LegibilityTest, OnTheArenaGamesScreens) {
     options.game.size = GetParam() == "narrow" ? app::Options::Size{960, 720} : app::Options::Size{1680, 720};
     options.levelFile = AssetFiles::Locate("levels/dev/plank.json");
     Boot("arenas");
@@ -100,7 +107,7 @@ TEST_P(TouchTargetsTest, OnTheArenaGamesScreens) {
     LookAtTheArena("finish");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TouchTargetsTest, testing::Values("narrow", "wide"));
+INSTANTIATE_TEST_SUITE_P(Shapes, LegibilityTest, testing::Values("narrow", "wide"));
 
 }  // namespace
 }  // namespace test
