@@ -71,7 +71,8 @@ Surface Decode(const std::string& file, float scale) {
 }
 
 // SDL's own files don't report a write that fails as they are closed, so the bytes are gathered first.
-std::optional<std::string> EncodePng(SDL_Surface& surface) {
+std::optional<std::string> Encode(SDL_Surface& surface,
+                                  const std::function<bool(SDL_Surface&, SDL_RWops&)>& encode) {
     std::string bytes;
     SDL_RWops sink{};
     sink.hidden.unknown.data1 = &bytes;
@@ -80,7 +81,7 @@ std::optional<std::string> EncodePng(SDL_Surface& surface) {
             ->append(static_cast<const char*>(data), size * count);
         return count;
     };
-    if (IMG_SavePNG_RW(&surface, &sink, 0) != 0) return std::nullopt;
+    if (!encode(surface, sink)) return std::nullopt;
     return bytes;
 }
 
@@ -145,13 +146,24 @@ void Bitmap::Paste(const Bitmap& patch, int x, int y) {
 }
 
 bool Bitmap::WritePng(const std::filesystem::path& file) const {
+    return Write(
+        file, [](SDL_Surface& surface, SDL_RWops& sink) { return IMG_SavePNG_RW(&surface, &sink, 0) == 0; });
+}
+
+bool Bitmap::WriteJpg(const std::filesystem::path& file, int quality) const {
+    return Write(file, [quality](SDL_Surface& surface, SDL_RWops& sink) {
+        return IMG_SaveJPG_RW(&surface, &sink, 0, quality) == 0;
+    });
+}
+
+bool Bitmap::Write(const std::filesystem::path& file, const Encoder& encode) const {
     const Surface surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)};
-    std::optional<std::string> png;
+    std::optional<std::string> bytes;
     if (surface && !pixels.empty()) {
         for (int y = 0; y < height; ++y) std::memcpy(RowOf(*surface, y), &At(0, y), width * sizeof(Pixel));
-        png = EncodePng(*surface);
+        bytes = Encode(*surface, encode);
     }
-    if (!png) {
+    if (!bytes) {
         Log::Error("{} can't be written: the picture can't be encoded", file.string());
         return false;
     }
@@ -159,7 +171,7 @@ bool Bitmap::WritePng(const std::filesystem::path& file) const {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     std::ofstream stream{file, std::ios::binary};
-    stream << *png;
+    stream << *bytes;
     stream.close();
     if (!stream) Log::Error("{} can't be written: {}", file.string(), std::strerror(errno));
     return static_cast<bool>(stream);

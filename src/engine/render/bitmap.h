@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+
+struct SDL_RWops;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -47,8 +51,13 @@ public:
     void Paste(const Bitmap& patch, int x, int y);
     // Creates the folder if need be. False, with the reason logged, when the file can't be written.
     [[nodiscard]] bool WritePng(const std::filesystem::path& file) const;
+    // The same, without the alpha; a quality from 1 to 100.
+    [[nodiscard]] bool WriteJpg(const std::filesystem::path& file, int quality) const;
 
 private:
+    using Encoder = std::function<bool(SDL_Surface&, SDL_RWops&)>;
+    bool Write(const std::filesystem::path& file, const Encoder& encode) const;
+
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
