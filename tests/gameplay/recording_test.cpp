@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/text.h"
+#include "framework/events/global_event_manager.h"
 #include "game_support/play_test.h"
 #include "gameplay/recording/tutorial_interface.h"
 #include "gameplay/recording/tutorial_record_control.h"
@@ -224,6 +225,38 @@ TEST(RecordingFiles, ALevelNameStaysInsideTheDataFolderAndTutorialsAreNumberedIn
     EXPECT_EQ(GameRecord::TutorialOfLevel(), "Recordings/GameRecording_Tutorial03.xml");
     Game::currentLevelNumber = 12;
     EXPECT_EQ(GameRecord::TutorialOfLevel(), "Recordings/GameRecording_Tutorial12.xml");
+}
+
+TEST_F(EngineTest, ASimulatedSwipeIsABeginTenMovesInTenFramesAndAnEnd) {
+    app::RegisterGameComponents();
+    Place(R"({"GestureSimulator": {}})");
+    RunFrames();
+    std::vector<std::pair<std::string, Vec3>> events;
+    Entity listener;
+    const auto note = [&](const char* name) {
+        return [&events, name](Vec3 at) { events.emplace_back(name, at); };
+    };
+    GlobalEventManager::OneTouchBeginEvent.Add(&listener, note("begin"));
+    GlobalEventManager::OneTouchMoveEvent.Add(&listener, note("move"));
+    GlobalEventManager::OneTouchEndEvent.Add(&listener, note("end"));
+    InputFeed::MouseChanged(MouseButton::Right, true);
+    RunFrames();
+    InputFeed::MouseChanged(MouseButton::Right, false);
+    RunFrames();
+    ASSERT_EQ(events.size(), 1);
+    for (int frame = 1; frame <= 11; ++frame) {
+        RunFrames();
+        ASSERT_EQ(events.size(), 1 + frame) << "one event a frame";
+    }
+    RunFrames(3);
+    ASSERT_EQ(events.size(), 12);
+    const float x = 0.7f * Screen::Width();
+    EXPECT_EQ(events.front(), std::pair(std::string{"begin"}, Vec3{x, 0, 0}));
+    EXPECT_EQ(events[1], std::pair(std::string{"move"}, Vec3{x, 0, 0})) << "the first move repeats the begin";
+    EXPECT_EQ(events[10].first, "move");
+    EXPECT_EQ(events.back().first, "end");
+    EXPECT_EQ(events.back().second, events[10].second);
+    EXPECT_GT(events.back().second.y, events[1].second.y);
 }
 
 }  // namespace

@@ -1,45 +1,18 @@
-#include "app/components/components.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/authoring_stage.h"
+#include "level_elements/authoring_test.h"
 #include "level_elements/behaviours/platform_mobile.h"
 #include "level_elements/controllers/controller_conveyor.h"
 #include "level_elements/controllers/controller_pipe.h"
 #include "level_elements/controllers/controller_platform_mobile.h"
 #include "level_elements/controllers/controller_platform_mobile_slope.h"
 #include "level_elements/controllers/controller_platform_temporary.h"
-#include "level_elements/controllers/controller_slope.h"
-#include "support/engine_test.h"
 
 namespace test {
 namespace {
 
 using namespace level_elements;
 
-// The shipped templates on an authoring stage.
-class MovingControllersTest : public EngineTest {
-protected:
-    MovingControllersTest() { app::RegisterGameComponents(); }
-
-    // A slope's locks are opened, so that its box decides its angle.
-    template <class T>
-    T& Author(const std::string& name, Vec3 size) {
-        T& controller = *Template{"elements/" + name}.Instantiate()->template Get<T>();
-        controller.SetupRemoteControl();
-        if (const auto panel = BoxOf(controller).template Get<PresetsSlope>()) panel->lockLenght = false;
-        Resize(controller, size);
-        return controller;
-    }
-    void Resize(ControllerGeneric& controller, Vec3 size) {
-        BoxOf(controller).SetLocalScale(size);
-        Settle();
-    }
-    void Settle() {
-        for (int i = 0; i < 6; ++i) stage.RunFrame();
-    }
-    static Object& BoxOf(ControllerGeneric& controller) { return controller.remoteControl->object; }
-
-    AuthoringStage stage;
-};
+class MovingControllersTest : public AuthoringTest {};
 
 // The largest distance from a corner of one piece's end ring to the nearest corner of the other piece.
 float SeamBetween(const Object& joint, float end, const Object& other) {

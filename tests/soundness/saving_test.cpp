@@ -135,7 +135,12 @@ TEST_F(SavingTest, KillsWhileSavingLeaveTheOldStateOrTheNew) {
             << "round " << round << ": the keys differ, or a state was never saved";
         saved = saving = start->number;
 
-        // The child runs on in the meantime.
+        // Once it has saved at least once, so that every round counts however busy the machine is, the child
+        // runs on for a random while.
+        for (std::optional<Note> note; !note || note->kind != Note::Saved;) {
+            ASSERT_TRUE(note = saver.NextNote()) << "round " << round;
+            (note->kind == Note::Saved ? saved : saving) = note->number;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds{Random().RangeInt(0, 30'000)});
         saver.Kill();
         while (const std::optional<Note> note = saver.NextNote()) {

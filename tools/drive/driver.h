@@ -53,6 +53,11 @@ public:
     // Notes the calendar in the data folder, for the next run.
     void SaveCalendar() const;
 
+    // For measuring: when set, each frame is drawn where the game's window draws it, and the time that the
+    // frame took, drawing included, is reported.
+    Callback draw;
+    std::function<void(std::chrono::duration<double>)> frameTaken;
+
 private:
     app::GameProcess game;
     double unseenSeconds = 0;  // since the last frame that ran

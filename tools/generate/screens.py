@@ -157,6 +157,32 @@ def main_rating(drive, shot):
     shot("rating")
 
 
+def main_story(drive, shot):
+    drive.wait_for_home()
+    drive("pilot 120")
+    drive.wait_for("MenuWin")
+    drive("wait 4")
+    drive("tap FeatureMultipleBonus.buttonSkip")
+    drive("wait 3")
+    drive.wait_for_home()
+    drive.tap_button("Story", wait=1)
+    drive("ad finish")
+    drive("wait 3")
+    shot("story")
+
+
+def main_seasonal(drive, shot):
+    drive.wait_for_home()
+    drive("tap MenuHome.buttonXmasMode")
+    drive("ad finish")
+    drive("wait 1")
+    drive.wait_for_home()
+    shot("seasonal_home")
+    drive("tap 0.5 0.5")
+    drive("pilot 6")
+    shot("seasonal_play")
+
+
 def main_lose_later(drive, shot):
     drive.wait_for_home()
     drive("tap 0.5 0.5")
@@ -172,8 +198,10 @@ def main_lose_later(drive, shot):
 
 
 MAIN_SCENES = [(main_home, []), (main_menus, []), (main_play, ["--level", "assets/levels/dev/plank.json"]),
-               (main_win, []), (main_chest, ["--set", "currency_type_1=2"]),
+               (main_win, []), (main_chest, ["--set", "currency_type_1=3"]),
                (main_rating, ["--remote", json.dumps(dict(MAIN_REMOTE, LevelToShowRate=1))]),
+               (main_story, ["--remote", json.dumps(dict(MAIN_REMOTE, min_level_unlock_story_mode=1))]),
+               (main_seasonal, []),
                (main_lose_later, ["--level", "assets/levels/dev/plank.json"])]
 
 
@@ -225,6 +253,12 @@ def arena_play(drive, shot):
             break
     drive("wait 2.5")
     shot("finish")
+    drive.tap_button("OK", wait=1.5)
+    shot("finish_after")
+    drive.tap_button("Next", wait=3)
+    shot("map_after")
+    drive.tap_button("button level 1", wait=1.2)
+    shot("record")
 
 
 def arena_help(drive, shot):
@@ -249,6 +283,12 @@ def arena_short_of(drive, shot):
     shot("no_wildcards")
 
 
+def arena_gift(drive, shot):
+    arena_to_map(drive)
+    drive.tap_button("ButtonNotifications", wait=1.5)
+    shot("gift")
+
+
 def arena_map_opened(drive, shot):
     arena_to_map(drive)
     drive("wait 2")
@@ -260,6 +300,7 @@ def arena_map_opened(drive, shot):
 
 ARENA_SCENES = [(arena_consent, []), (arena_menus, []), (arena_play, []), (arena_help, []),
                 (arena_short_of, ["--set", "kLives=0", "--set", "kWildcards=0"]),
+                (arena_gift, []),
                 (arena_map_opened, ["--set", "kBonusStartPoints=40"])]
 
 

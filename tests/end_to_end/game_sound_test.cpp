@@ -12,14 +12,14 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 
-// The switches of both games, tapped as a player would, and what is heard after a restart.
-class SoundSettingsTest : public MainGameTest {
+// What a player hears in both games, and their sound switches, tapped as a player would.
+class GameSoundTest : public MainGameTest {
 protected:
-    SoundSettingsTest() {
+    GameSoundTest() {
         AudioOutput::clipStarted.Add(&heardBy,
                                      [this](const AudioClip& clip, float) { heard.push_back(clip.Name()); });
     }
-    ~SoundSettingsTest() override { AudioOutput::clipStarted.RemoveAll(&heardBy); }
+    ~GameSoundTest() override { AudioOutput::clipStarted.RemoveAll(&heardBy); }
 
     // A first start asks for consent and shows the help.
     void BootArenasToTheMap(bool isFirstStart) {
@@ -53,7 +53,7 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_F(SoundSettingsTest, TheMainGamesSwitchesSilenceItAndAreRemembered) {
+TEST_F(GameSoundTest, TheMainGamesSwitchesSilenceItAndAreRemembered) {
     InAnotherProcess([this] {
         GoHome();
         EXPECT_THAT(heard, Contains("bg01"));
@@ -82,7 +82,7 @@ TEST_F(SoundSettingsTest, TheMainGamesSwitchesSilenceItAndAreRemembered) {
     EXPECT_THAT(heard, Contains("bg01"));
 }
 
-TEST_F(SoundSettingsTest, TheArenaGamesSwitchesSilenceItAndAreRemembered) {
+TEST_F(GameSoundTest, TheArenaGamesSwitchesSilenceItAndAreRemembered) {
     InAnotherProcess([this] {
         BootArenasToTheMap(true);
         EXPECT_THAT(heard, Contains("music_menu"));
@@ -106,6 +106,54 @@ TEST_F(SoundSettingsTest, TheArenaGamesSwitchesSilenceItAndAreRemembered) {
     EXPECT_THAT(heard, Contains("music_menu"));
     EXPECT_THAT(heard, Not(Contains("Button")));
     EXPECT_EQ(GlyphOf("ButtonMusic"), "sprites/glyphs/music_on");
+}
+
+TEST_F(GameSoundTest, EachMomentOfAMainGamePlayIsHeard) {
+    GoHome();
+    Do("tap MenuHome.buttonShop");
+    Do("wait 0.5");
+    Do("tap MenuShop.buttonBack");
+    Do("wait 1");
+    // The ball drops in behind the home screen.
+    EXPECT_THAT(heard, testing::ElementsAre("bg01", "respawn", "Rolling_Floor", "click", "click"));
+    heard.clear();
+    RollToTheFinish();
+    WaitForScreen("MenuWin");
+    EXPECT_THAT(heard,
+                testing::IsSupersetOf({"collectcoin", "key", "checkpoint", "enter_level_end", "victory"}));
+    EXPECT_THAT(heard, Not(Contains("bg01"))) << "the music plays on";
+}
+
+TEST_F(GameSoundTest, ALostPlayIsHeard) {
+    GoHome();
+    heard.clear();
+    Do("tap 0.5 0.5");
+    for (int swipes = 0; Read("GameManager.failCount").Int() < 3; ++swipes) {
+        ASSERT_LT(swipes, 120);
+        if (swipes % 8 == 0) Do("swipe 0.3 0.4 0.7 0.4 0.15");
+        Do("wait 0.5");
+    }
+    EXPECT_THAT(heard, Contains("respawn").Times(3)) << "the ball drops in again after each fall";
+    WaitForScreen("MenuLose");
+    Do("wait 0.5");
+    EXPECT_THAT(heard, Contains("lose"));
+}
+
+TEST_F(GameSoundTest, EachMomentOfAnArenaPlayIsHeard) {
+    options.levelFile = AssetFiles::Locate("levels/dev/plank.json");
+    BootArenasToTheMap(true);
+    EXPECT_THAT(heard, testing::IsSupersetOf({"music_menu", "window_open", "window_close"}));
+    heard.clear();
+    TapButton("button level 1");
+    Do("wait 1");
+    TapButton("Play");
+    ASSERT_TRUE(driver->WaitUntil(ui::UserInterface::touchActive, 15));
+    Do("wait 1.5");
+    for (int swipes = 0; swipes < 12; ++swipes) Do("swipe 0.5 0.2 0.5 0.8 0.2");
+    WaitForScreen("DialogFinish", 20);
+    Do("wait 3");
+    EXPECT_THAT(heard, testing::IsSupersetOf({"Button", "window_open", "music_arena", "respawn",
+                                              "Rolling_Floor", "checkpoint", "enter_level_end", "point"}));
 }
 
 }  // namespace
