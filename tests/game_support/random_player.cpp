@@ -104,6 +104,7 @@ void RandomPlayer::CheckInvariants(const Json& state) const {
         throw std::runtime_error{fmt::format("step {}, after {}: {}", steps, lastCommand, what)};
     };
     if (state["errors"].Int() != 0) fail("an exception left a callback");
+    if (!checksBalances) return;
     using framework::CurrencySystem;
     if (CurrencySystem::GetCurrency(economy::GameCurrency::COIN) < 0) fail("negative coins");
     if (CurrencySystem::GetCurrency(economy::GameCurrency::KEY) < 0) fail("negative keys");

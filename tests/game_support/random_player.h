@@ -25,6 +25,10 @@ public:
     // Every reply so far, a line each: the same seed and options give the same text.
     const std::string& Transcript() const { return transcript; }
     int Steps() const { return steps; }
+
+    // Off where the game starts from damaged values, which may hold negative balances already: the game
+    // keeps a balance as stored.
+    bool checksBalances = true;
     int Escapes() const { return escapes; }
 
 private:

@@ -236,7 +236,9 @@ protected:
                 driver->SetInBackground(true);
                 driver->SetInBackground(false);
                 started();
-                RandomPlayer{*driver, seed}.Play(seconds);
+                RandomPlayer player{*driver, seed};
+                player.checksBalances = false;
+                player.Play(seconds);
                 driver.reset();
             });
             if (error.empty() && Faults::Count() > 0) error = "an exception left a callback";
@@ -264,7 +266,7 @@ protected:
     }
 };
 
-TEST_F(BadDataGameTest, DamagedStoredValueGivesADefaultAndKeepsTheRest) {
+TEST_F(BadDataGameTest, DamagedStoredValueNeitherFaultsNorLosesTheRest) {
     const PreferenceTable played = PlayedTable();
     ASSERT_GT(played.size(), 20u);
     std::vector<std::string> keys;
