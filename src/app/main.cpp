@@ -32,8 +32,11 @@ void Play(const app::Options& options) {
         if (status.isClosed) break;
         game.loop.SetPaused(!status.hasFocus);
         if (game.loop.IsPaused()) continue;
-        game.loop.RunFrame(pacer.BeginFrame(), Graphics::DrawFrame);
-        pacer.Present();
+        bool isDrawn = false;
+        game.loop.RunFrame(pacer.BeginFrame(), [&] {
+            if ((isDrawn = pacer.IsDrawDue())) Graphics::DrawFrame();
+        });
+        pacer.Present(isDrawn);
     }
 }
 

@@ -190,17 +190,19 @@ TEST_F(DrawingTest, ALaterCameraDrawsOverItsViewportOnly) {
     EXPECT_EQ(Screen::Width(), kSide);
 }
 
-TEST_F(DrawingTest, ACameraRendersToATextureThatSurvivesAsAPng) {
+TEST_F(DrawingTest, ACameraRendersToATextureThatSurvivesAsAPngOrAJpeg) {
     Cube({0, 3, 0}, Flat(kRed), Vec3{2});
     camera->SetEnabled(false);
     camera->backgroundColor = kGreen.WithAlpha(0.5f);
     const std::filesystem::path file = DataFolder() / "cards/card.png";
-    ASSERT_TRUE(Graphics::Capture(*camera, 60, 40).WritePng(file));
+    ASSERT_TRUE(Graphics::Capture(*camera, 60, 40).Write(file));
     const Bitmap card = Bitmap::Read(file);
     EXPECT_EQ(Bitmap::ReadSize(file), Vec2(60, 40));
     EXPECT_THAT(card.At(30, 30), Shows(kRed));
     EXPECT_THAT(card.At(30, 10), Shows(kGreen.WithAlpha(0.5f)));
-    EXPECT_FALSE(card.WritePng("/dev/full"));
+    EXPECT_FALSE(card.Write("/dev/full"));
+    ASSERT_TRUE(card.Write(DataFolder() / "card.jpg"));
+    EXPECT_THAT(ReadFile(DataFolder() / "card.jpg").value(), testing::StartsWith("\xff\xd8\xff"));
 
     camera->targetTexture = RenderTexture::Create(60, 40);
     camera->RenderWithShader(Shader::Find("Silhouette"));

@@ -71,7 +71,9 @@ void Driver::RunFrame() {
     MoveCalendar(kFrameSeconds);
     unseenSeconds += kFrameSeconds;
     if (game.loop.IsPaused() || Application::IsQuitRequested()) return;
-    game.loop.RunFrame(std::exchange(unseenSeconds, 0));
+    const steady_clock::time_point start = steady_clock::now();
+    game.loop.RunFrame(std::exchange(unseenSeconds, 0), draw);
+    if (frameTaken) frameTaken(steady_clock::now() - start);
     Worker::WaitUntilAllIdle();
 }
 

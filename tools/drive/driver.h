@@ -19,6 +19,8 @@ struct DriverOptions {
     std::vector<std::string> preferences;
     // Played in place of the catalogue's level.
     std::optional<std::filesystem::path> levelFile;
+    // Where the driver's tool writes what was heard.
+    std::optional<std::filesystem::path> soundFile;
 };
 
 // The game without a window, on a virtual clock, worked through its real input. Positions are fractions of
@@ -50,6 +52,11 @@ public:
     void MoveCalendar(double seconds);
     // Notes the calendar in the data folder, for the next run.
     void SaveCalendar() const;
+
+    // For measuring: when set, each frame is drawn where the game's window draws it, and the time that the
+    // frame took, drawing included, is reported.
+    Callback draw;
+    std::function<void(std::chrono::duration<double>)> frameTaken;
 
 private:
     app::GameProcess game;

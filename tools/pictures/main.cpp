@@ -17,7 +17,6 @@ namespace {
 using namespace engine;
 using namespace pictures;
 
-constexpr int kQuality = 88;
 constexpr int kGap = 6;
 constexpr Pixel kBackground{255, 255, 255, 255};
 constexpr char kPictureCommand[] = "picture ";
@@ -48,7 +47,7 @@ void Play(const Session& session, const std::filesystem::path& folder) {
     for (const std::string& line : session.script) {
         if (line.starts_with(kPictureCommand)) {
             const std::string name = line.substr(std::size(kPictureCommand) - 1);
-            if (!Graphics::Capture().WritePng(folder / (name + ".png")))
+            if (!Graphics::Capture().Write(folder / (name + ".png")))
                 throw std::runtime_error{"the picture can't be kept: " + name};
             continue;
         }
@@ -100,7 +99,7 @@ bool WriteAll(const std::filesystem::path& folder) {
     }
     AssetFiles::AddRoot(frames.Path());
     for (const Sheet& sheet : kSheets) {
-        if (!Compose(sheet).WriteJpg(folder / sheet.file, kQuality)) return false;
+        if (!Compose(sheet).Write(folder / sheet.file)) return false;
     }
     return true;
 }

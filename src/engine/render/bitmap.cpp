@@ -71,8 +71,7 @@ Surface Decode(const std::string& file, float scale) {
 }
 
 // SDL's own files don't report a write that fails as they are closed, so the bytes are gathered first.
-std::optional<std::string> Encode(SDL_Surface& surface,
-                                  const std::function<bool(SDL_Surface&, SDL_RWops&)>& encode) {
+std::optional<std::string> Encode(SDL_Surface& surface, bool isJpeg) {
     std::string bytes;
     SDL_RWops sink{};
     sink.hidden.unknown.data1 = &bytes;
@@ -81,7 +80,9 @@ std::optional<std::string> Encode(SDL_Surface& surface,
             ->append(static_cast<const char*>(data), size * count);
         return count;
     };
-    if (!encode(surface, sink)) return std::nullopt;
+    constexpr int kJpegQuality = 90;
+    if ((isJpeg ? IMG_SaveJPG_RW(&surface, &sink, 0, kJpegQuality) : IMG_SavePNG_RW(&surface, &sink, 0)) != 0)
+        return std::nullopt;
     return bytes;
 }
 
@@ -145,25 +146,15 @@ void Bitmap::Paste(const Bitmap& patch, int x, int y) {
         std::copy_n(&patch.At(0, row), patch.width, &At(x, y + row));
 }
 
-bool Bitmap::WritePng(const std::filesystem::path& file) const {
-    return Write(
-        file, [](SDL_Surface& surface, SDL_RWops& sink) { return IMG_SavePNG_RW(&surface, &sink, 0) == 0; });
-}
-
-bool Bitmap::WriteJpg(const std::filesystem::path& file, int quality) const {
-    return Write(file, [quality](SDL_Surface& surface, SDL_RWops& sink) {
-        return IMG_SaveJPG_RW(&surface, &sink, 0, quality) == 0;
-    });
-}
-
-bool Bitmap::Write(const std::filesystem::path& file, const Encoder& encode) const {
+bool Bitmap::Write(const std::filesystem::path& file) const {
     const Surface surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)};
-    std::optional<std::string> bytes;
+    std::optional<std::string> encoded;
     if (surface && !pixels.empty()) {
         for (int y = 0; y < height; ++y) std::memcpy(RowOf(*surface, y), &At(0, y), width * sizeof(Pixel));
-        bytes = Encode(*surface, encode);
+        const std::string extension = file.extension().string();
+        encoded = Encode(*surface, extension == ".jpg" || extension == ".jpeg");
     }
-    if (!bytes) {
+    if (!encoded) {
         Log::Error("{} can't be written: the picture can't be encoded", file.string());
         return false;
     }
@@ -171,7 +162,7 @@ bool Bitmap::Write(const std::filesystem::path& file, const Encoder& encode) con
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     std::ofstream stream{file, std::ios::binary};
-    stream << *bytes;
+    stream << *encoded;
     stream.close();
     if (!stream) Log::Error("{} can't be written: {}", file.string(), std::strerror(errno));
     return static_cast<bool>(stream);

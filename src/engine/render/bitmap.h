@@ -2,15 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
-
-struct SDL_RWops;
-struct SDL_Surface;
 
 namespace engine {
 
@@ -49,15 +45,11 @@ public:
     Bitmap Resized(int newWidth, int newHeight) const;
     // Copies `patch` in, with its bottom left corner at x, y. Throws when it doesn't fit.
     void Paste(const Bitmap& patch, int x, int y);
-    // Creates the folder if need be. False, with the reason logged, when the file can't be written.
-    [[nodiscard]] bool WritePng(const std::filesystem::path& file) const;
-    // The same, without the alpha; a quality from 1 to 100.
-    [[nodiscard]] bool WriteJpg(const std::filesystem::path& file, int quality) const;
+    // A PNG, or a JPEG without alpha when the name ends in ".jpg" or ".jpeg". Creates the folder if need be.
+    // False, with the reason logged, when the file can't be written.
+    [[nodiscard]] bool Write(const std::filesystem::path& file) const;
 
 private:
-    using Encoder = std::function<bool(SDL_Surface&, SDL_RWops&)>;
-    bool Write(const std::filesystem::path& file, const Encoder& encode) const;
-
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;

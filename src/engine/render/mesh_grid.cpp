@@ -58,11 +58,13 @@ MeshGrid& MeshGrid::Instance() {
 }
 
 void MeshGrid::Add(MeshRenderer& renderer) {
+    ++arrangements;
     renderer.place = {};
     List(renderer, nullptr);
 }
 
 void MeshGrid::Remove(MeshRenderer& renderer) {
+    ++arrangements;
     Place& place = renderer.place;
     if (place.index < 0) return;
     std::vector<MeshRenderer*>& list = place.cell ? place.cell->members : loose;

@@ -56,6 +56,10 @@ public:
     // Before a picture is drawn: takes in the changes, and moves what has come to rest into its cell.
     void Refresh();
     std::vector<DrawItem> Collect(const Frustum& frustum, LayerMask layers);
+    // Counts the renderers that came and went, also between the cells and the loose list.
+    std::uint64_t Arrangements() const { return arrangements; }
+    // Those that changed lately, for a look at how they are drawn.
+    const std::vector<MeshRenderer*>& Loose() const { return loose; }
 
 private:
     using CellKey = std::array<int, 3>;
@@ -75,6 +79,7 @@ private:
 
     std::vector<MeshRenderer*> loose;
     std::map<CellKey, Cell> cells;
+    std::uint64_t arrangements = 0;
 };
 
 }  // namespace engine

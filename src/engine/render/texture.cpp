@@ -42,13 +42,15 @@ Asset<Texture> Texture::FromBitmap(Bitmap bitmap, TextureOptions options) {
     return texture;
 }
 
+Asset<Texture> Texture::Blank(int width, int height, TextureOptions options) {
+    return std::make_shared<Texture>("", Vec2{width, height}, options);
+}
+
 Texture::Texture(std::string name, Vec2 size, TextureOptions options)
     : name(std::move(name)), size(size), options(options) {}
 
-void Texture::Patch(const Bitmap& patch, int x, int y) {
-    pixels.Paste(patch, x, y);
-    firstStaleRow = staleRowsEnd > 0 ? std::min(firstStaleRow, y) : y;
-    staleRowsEnd = std::max(staleRowsEnd, y + patch.Height());
+void Texture::Patch(Bitmap patch, int x, int y) {
+    patches.push_back({std::move(patch), x, y});
 }
 
 Asset<RenderTexture> RenderTexture::Create(int width, int height, TextureOptions options) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/scene/assets.h"
@@ -35,8 +36,9 @@ public:
     // `paint` is called when the pixels are first needed.
     static Asset<Texture> FromPainter(std::string name, Vec2 size, std::function<Bitmap()> paint,
                                       TextureOptions options = {});
-    // Keeps the pixels, so that they can be patched.
     static Asset<Texture> FromBitmap(Bitmap bitmap, TextureOptions options = {});
+    // Clear, to be filled by patches. Only the patches that wait for their upload are kept.
+    static Asset<Texture> Blank(int width, int height, TextureOptions options = {});
 
     Texture(std::string name, Vec2 size, TextureOptions options);
     Texture(const Texture&) = delete;
@@ -50,8 +52,8 @@ public:
     int Height() const { return RoundToInt(size.y); }
     const TextureOptions& Options() const { return options; }
 
-    // For a texture made from a bitmap: replaces the pixels from x, y up and to the right.
-    void Patch(const Bitmap& patch, int x, int y);
+    // Replaces the pixels from x, y up and to the right.
+    void Patch(Bitmap patch, int x, int y);
 
 private:
     friend gl::Textures;
@@ -61,9 +63,12 @@ private:
     TextureOptions options;
     std::function<Bitmap()> paint;
     Bitmap pixels;
-    // The rows of `pixels` that have changed since the last upload.
-    mutable int firstStaleRow = 0;
-    mutable int staleRowsEnd = 0;
+    struct PendingPatch {
+        Bitmap pixels;
+        int x, y;
+    };
+    // Since the last upload, in order.
+    mutable std::vector<PendingPatch> patches;
     mutable std::shared_ptr<gl::TextureState> state;
 };
 

@@ -4,13 +4,16 @@
 #include <utility>
 
 #include "engine/core/application.h"
+#include "engine/core/time.h"
 #include "engine/display/display.h"
+#include "engine/render/frame_digest.h"
 
 namespace engine {
 namespace {
 
 // The sleep is a little shorter than the display's own wait, so that it never fights a working vertical sync.
 constexpr double kSleepShare = 0.99;
+constexpr std::chrono::seconds kLongestUnchanged{1};
 
 // Every frame stays on screen for a whole number of refreshes, or motion would judder.
 int RefreshesPerFrame(int refreshRate) {
@@ -26,11 +29,27 @@ double FramePacer::BeginFrame() {
     return std::chrono::duration<double>{lastFrame - before}.count();
 }
 
-void FramePacer::Present() {
-    if (isUncapped) return Display::Present(0);
+bool FramePacer::IsDrawDue() {
+    if (Time::Scale() != 0) {
+        shownDigest.reset();
+        return true;
+    }
+    const std::uint64_t digest = DigestFrame();
+    const Clock::time_point now = Clock::now();
+    if (digest == shownDigest && now - shownAt < kLongestUnchanged) return false;
+    shownDigest = digest;
+    shownAt = now;
+    return true;
+}
+
+void FramePacer::Present(bool isDrawn) {
+    if (isUncapped) {
+        if (isDrawn) Display::Present(0);
+        return;
+    }
     const int refreshRate = Display::RefreshRate();
     const int refreshes = RefreshesPerFrame(refreshRate);
-    Display::Present(refreshes);
+    if (isDrawn) Display::Present(refreshes);
 
     const std::chrono::duration<double> period{kSleepShare * refreshes / refreshRate};
     deadline = std::max(deadline + std::chrono::duration_cast<Clock::duration>(period), Clock::now());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -11,8 +13,12 @@ public:
 
     // The seconds since the last call.
     double BeginFrame();
-    // Shows the frame, and sleeps for whatever of its time the display didn't wait.
-    void Present();
+    // Whether the frame is worth drawing. While the game's clock stands still, as in its pause menu, one that
+    // would look like the last is left out, so that a software renderer doesn't keep the processor busy for
+    // nothing; it is drawn all the same once a second, for what the digest can't see.
+    bool IsDrawDue();
+    // Shows the frame, if it was drawn, and sleeps for whatever of its time the display didn't wait.
+    void Present(bool isDrawn = true);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -20,6 +26,8 @@ private:
     bool isUncapped;
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point deadline = lastFrame;
+    std::optional<std::uint64_t> shownDigest;  // of the last frame drawn while the clock stood still
+    Clock::time_point shownAt;
 };
 
 }  // namespace engine

@@ -58,18 +58,19 @@ AtlasEntry Add(Bitmap picture) {
         return {Texture::FromBitmap(std::move(picture), kOptions), {{}, size}, {}};
     }
 
-    const Bitmap rimmed = WithRim(picture);
+    Bitmap rimmed = WithRim(picture);
     const int height = (rimmed.Height() + kShelfStep - 1) / kShelfStep * kShelfStep;
     if (store->openShelves[height].used + rimmed.Width() > kPageSide) {
         if (store->top + height > kPageSide) StartAfresh();
         store->openShelves[height] = {store->top, 0};
         store->top += height;
     }
-    if (!store->page) store->page = Texture::FromBitmap({kPageSide, kPageSide}, kOptions);
+    if (!store->page) store->page = Texture::Blank(kPageSide, kPageSide, kOptions);
     Shelf& shelf = store->openShelves[height];
-    store->page->Patch(rimmed, shelf.used, shelf.bottom);
     const Vec2 corner{shelf.used + 1, shelf.bottom + 1};
-    shelf.used += rimmed.Width();
+    const int width = rimmed.Width();
+    store->page->Patch(std::move(rimmed), shelf.used, shelf.bottom);
+    shelf.used += width;
     return {store->page, {corner, corner + size}, {}};
 }
 

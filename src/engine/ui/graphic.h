@@ -29,9 +29,11 @@ public:
 private:
     friend class GraphicMesh;
 
-    // How it was last drawn, to tell a scale that is being animated from one at rest.
+    // How it was last drawn, to tell a scale that is being animated from one at rest. A frame may gather the
+    // interface more than once, and each time it decides alike.
     float drawnScale = 0;
     std::int64_t drawnFrame = -2;
+    bool isScaling = false;
 };
 
 }  // namespace engine

@@ -51,10 +51,13 @@ GraphicMesh::GraphicMesh(Overlay& overlay, const PlacedGraphic& placed)
     origin = Vec2{matrix[3]} * surroundings.pressScale + surroundings.pressShift;
 
     const float scale = graphic.WorldUnit();
-    const bool isScaling =
-        graphic.drawnFrame == Time::FrameCount() - 1 && std::abs(graphic.drawnScale - scale) > scale * 1e-5f;
-    graphic.drawnScale = scale;
-    graphic.drawnFrame = Time::FrameCount();
+    if (graphic.drawnFrame != Time::FrameCount()) {
+        graphic.isScaling = graphic.drawnFrame == Time::FrameCount() - 1 &&
+                            std::abs(graphic.drawnScale - scale) > scale * 1e-5f;
+        graphic.drawnScale = scale;
+        graphic.drawnFrame = Time::FrameCount();
+    }
+    const bool isScaling = graphic.isScaling;
     pixelsPerUnit = isScaling ? CoarseScale(scale) : scale;
     snaps = !isScaling && surroundings.pressScale == 1 && axes[0].y == 0 && axes[1].x == 0 &&
             axes[0].x * axes[1].y != 0;

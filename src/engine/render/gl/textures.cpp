@@ -1,26 +1,38 @@
 #include "engine/render/gl/textures.h"
 
 #include <span>
+#include <utility>
 
 #include "engine/core/faults.h"
 
 namespace engine::gl {
 namespace {
 
-void UploadRows(const Bitmap& bitmap, int firstRow, int endRow) {
-    // A strip at a time, so that a big picture isn't held twice.
-    constexpr int kStripRows = 32;
+// A strip at a time, so that a big picture isn't held twice.
+constexpr int kStripRows = 32;
+
+// Places the bitmap with its bottom left corner at x, y.
+void UploadAt(const Bitmap& bitmap, int x, int y) {
     std::vector<Pixel> strip;
-    for (int row = firstRow; row < endRow; row += kStripRows) {
-        const int rows = std::min(kStripRows, endRow - row);
+    for (int row = 0; row < bitmap.Height(); row += kStripRows) {
+        const int rows = std::min(kStripRows, bitmap.Height() - row);
         strip.assign(&bitmap.At(0, row), &bitmap.At(0, row) + rows * bitmap.Width());
         for (Pixel& pixel : strip) {
             if (pixel.a == 255) continue;
             for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
                 *channel = (*channel * pixel.a + 127) / 255;
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, bitmap.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + row, bitmap.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         strip.data());
+    }
+}
+
+// OpenGL ES leaves a new texture's contents undefined.
+void Clear(int width, int height) {
+    const std::vector<Pixel> strip(static_cast<size_t>(width) * kStripRows, Pixel{0, 0, 0, 0});
+    for (int row = 0; row < height; row += kStripRows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, std::min(kStripRows, height - row), GL_RGBA,
+                        GL_UNSIGNED_BYTE, strip.data());
     }
 }
 
@@ -39,7 +51,7 @@ void Allocate(int width, int height, const TextureOptions& options) {
 
 void Upload(const Bitmap& bitmap, const TextureOptions& options) {
     Allocate(bitmap.Width(), bitmap.Height(), options);
-    UploadRows(bitmap, 0, bitmap.Height());
+    UploadAt(bitmap, 0, 0);
 }
 
 // A picture that turns out to be broken is reported once, and shown in a colour that can't be overlooked.
@@ -90,18 +102,18 @@ TextureState& Textures::Prepare(const Texture& texture) {
     TextureState& state = *texture.state;
     const bool isNew = !state.texture.Exists();
     glBindTexture(GL_TEXTURE_2D, state.texture.Get());
-    if (!isNew && texture.staleRowsEnd == 0) return state;
+    if (!isNew && texture.patches.empty()) return state;
 
-    if (!isNew) {
-        UploadRows(texture.pixels, texture.firstStaleRow, texture.staleRowsEnd);
-    } else if (texture.paint) {
+    if (isNew && texture.paint) {
         Upload(PaintOrFlag(texture.paint), texture.options);
-    } else if (!texture.pixels.Pixels().empty()) {
+    } else if (isNew && !texture.pixels.Pixels().empty()) {
         Upload(texture.pixels, texture.options);
-    } else {
+    } else if (isNew) {
         Allocate(texture.Width(), texture.Height(), texture.options);
+        if (!texture.patches.empty()) Clear(texture.Width(), texture.Height());
     }
-    texture.staleRowsEnd = 0;
+    for (const Texture::PendingPatch& patch : std::exchange(texture.patches, {}))
+        UploadAt(patch.pixels, patch.x, patch.y);
     state.hasStaleMipmaps = true;
     return state;
 }

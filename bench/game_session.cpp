@@ -1,0 +1,111 @@
+#include "game_session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "drive/pilot/pilot.h"
+#include "engine/render/graphics.h"
+#include "gameplay/game.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kSettlingSeconds = 2;
+constexpr int kSettlingDrawEvery = 6;  // frames: enough to prepare what the home screen shows
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>{duration}.count();
+}
+
+// The processor time of the process so far, on all of its threads, in milliseconds.
+double WorkMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+drive::DriverOptions OptionsFor(const GameSession::Setup& setup, const std::filesystem::path& dataFolder) {
+    drive::DriverOptions options;
+    options.game.dataFolder = dataFolder;
+    options.game.size = app::Options::Size{540, 960};
+    options.preferences = setup.preferences;
+    options.levelFile = setup.levelFile;
+    return options;
+}
+
+}  // namespace
+
+double Times::Percentile(double percent) const {
+    if (values.empty()) return 0;
+    std::vector<double> sorted = values;
+    std::ranges::sort(sorted);
+    const auto rank = static_cast<size_t>(std::ceil(percent / 100 * static_cast<double>(sorted.size())));
+    return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
+}
+
+GameSession::GameSession(const Setup& setup)
+    : driver(std::make_unique<drive::Driver>(OptionsFor(setup, folder.Path() / "data"))) {
+    driver->draw = [this] {
+        if (drawEvery <= 0 || frame++ % drawEvery != 0) return;
+        const Clock::time_point start = Clock::now();
+        const double work = WorkMilliseconds();
+        engine::Graphics::DrawFrame();
+        engine::Graphics::Finish();
+        drewThisFrame = true;
+        if (timing && gameplay::Game::gameState == gameplay::GameState::Playing) {
+            timing->drawing.values.push_back(Milliseconds(Clock::now() - start));
+            timing->drawingWork.values.push_back(WorkMilliseconds() - work);
+            timing->drawCalls.values.push_back(engine::Graphics::LastFrame().drawCalls);
+            timing->triangles.values.push_back(engine::Graphics::LastFrame().triangles);
+        }
+    };
+    driver->frameTaken = [this](std::chrono::duration<double> taken) {
+        const bool drawn = std::exchange(drewThisFrame, false);
+        if (!timing || gameplay::Game::gameState != gameplay::GameState::Playing) return;
+        (drawn ? timing->drawnFrames : timing->undrawnFrames).values.push_back(taken.count() * 1000);
+    };
+}
+
+GameSession::~GameSession() {
+    driver.reset();
+}
+
+void GameSession::DrawEvery(int every) {
+    drawEvery = every;
+    frame = 0;
+}
+
+PlayTimes GameSession::Play(double limitSeconds) {
+    const int usual = drawEvery;
+    DrawEvery(kSettlingDrawEvery);
+    driver->Wait(kSettlingSeconds);
+    DrawEvery(usual);
+
+    PlayTimes times;
+    timing = &times;
+    const drive::PilotReport report = drive::RunPilot(*driver, {.limitSeconds = limitSeconds});
+    timing = nullptr;
+    times.finished = report.finished;
+    times.seconds = report.seconds;
+    return times;
+}
+
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream{"/proc/self/statm"} >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double HeapMegabytes() {
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+}
+
+}  // namespace bench

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drive/driver.h"
+#include "engine/storage/temporary_folder.h"
+
+namespace bench {
+
+// Times in milliseconds, with the statistics the figures are given in.
+struct Times {
+    std::vector<double> values;
+
+    double Median() const { return Percentile(50); }
+    // The nearest rank; 0 without values.
+    double Percentile(double percent) const;
+};
+
+// The frames of one play, parted by whether they were drawn.
+struct PlayTimes {
+    Times drawnFrames;    // the whole frame, its update and its drawing
+    Times undrawnFrames;  // the update alone
+    Times drawing;        // the drawing alone
+    Times drawingWork;    // the processor time of the drawing, on all of the renderer's threads
+    Times drawCalls, triangles;
+    bool finished = false;
+    double seconds = 0;  // of play
+};
+
+// The real game in the driver, on its virtual clock, from the start scene on, at the phone's 540 x 960. The
+// data folder is new and is removed with the session.
+class GameSession {
+public:
+    struct Setup {
+        std::vector<std::string> preferences;  // KEY=VALUE
+        std::optional<std::filesystem::path> levelFile;
+    };
+
+    explicit GameSession(const Setup& setup = {});
+    ~GameSession();
+
+    drive::Driver& Driver() { return *driver; }
+
+    // Draws every `drawEvery`th frame from now on, as the window would; 0 draws none.
+    void DrawEvery(int drawEvery);
+    // Lets the home screen settle with drawing, then plays the level that is due with the pilot and times
+    // the frames in which the ball is in play.
+    PlayTimes Play(double limitSeconds);
+
+private:
+    engine::TemporaryFolder folder;
+    std::unique_ptr<drive::Driver> driver;
+    int drawEvery = 0;
+    long frame = 0;
+    bool drewThisFrame = false;
+    PlayTimes* timing = nullptr;
+};
+
+// The process's resident memory and the allocator's live bytes now, in megabytes.
+double ResidentMegabytes();
+double HeapMegabytes();
+
+}  // namespace bench

@@ -1,0 +1,152 @@
+// Frames in play: the survey that finds the heaviest level, whole plays of the first and the heaviest, and
+// the cost of a level's length.
+#include "play_bench.h"
+
+#include <fstream>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include "apart.h"
+#include "engine/core/asset_files.h"
+#include "engine/core/json.h"
+#include "engine/storage/temporary_folder.h"
+#include "game_session.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+// A play that takes longer has lost its way; the figures of its frames still count.
+constexpr double kLongestPlay = 150;  // seconds
+constexpr int kSurveyDrawEvery = 4;   // frames
+constexpr double kLengthSample = 20;  // seconds of play from the start
+constexpr int kLengthTimes = 10;
+constexpr char kLengthSource[] = "levels/casual/01.level.json";
+
+std::string heaviest;  // found by the survey
+
+GameSession::Setup SetupFor(const std::string& level) {
+    // A casual level is played from the catalogue, so that the next one stands beyond its finish.
+    const std::vector<std::string> casual = AssetFiles::List("levels/casual");
+    if (const auto found = std::ranges::find(casual, "levels/" + level + ".level.json");
+        found != casual.end())
+        return {.preferences = {fmt::format("current_level_id={}", found - casual.begin())}};
+    return {.levelFile = AssetFiles::Locate("levels/" + level + ".level.json")};
+}
+
+void AddTimes(Figures& figures, const PlayTimes& play) {
+    figures["frames"] =
+        static_cast<double>(play.drawnFrames.values.size() + play.undrawnFrames.values.size());
+    figures["finished"] = play.finished;
+    if (!play.drawnFrames.values.empty()) {
+        figures["frame_median_ms"] = play.drawnFrames.Median();
+        figures["frame_p99_ms"] = play.drawnFrames.Percentile(99);
+        figures["draw_median_ms"] = play.drawing.Median();
+        figures["draw_work_median_ms"] = play.drawingWork.Median();
+        figures["draw_calls"] = play.drawCalls.Median();
+        figures["triangles"] = play.triangles.Median();
+    }
+    if (!play.undrawnFrames.values.empty()) {
+        figures["update_median_ms"] = play.undrawnFrames.Median();
+        figures["update_p99_ms"] = play.undrawnFrames.Percentile(99);
+    }
+}
+
+// The manual time of a play is its virtual seconds.
+void Run(benchmark::State& state, const std::function<void(Figures&)>& measure) {
+    RunAndReport(
+        state,
+        [&](Findings& findings) {
+            measure(findings.figures);
+            findings.figures["seconds"] = findings.figures["frames"] / 60;
+        },
+        "seconds");
+}
+
+// Every main-game level, with a tenth of its frames drawn.
+void Survey(benchmark::State& state, const std::string& level) {
+    static double heaviestDrawing = 0;
+    Run(state, [&](Figures& figures) {
+        GameSession session{SetupFor(level)};
+        session.DrawEvery(kSurveyDrawEvery);
+        AddTimes(figures, session.Play(kLongestPlay));
+    });
+    if (state.counters["frame_median_ms"] > heaviestDrawing) {
+        heaviestDrawing = state.counters["frame_median_ms"];
+        heaviest = level;
+    }
+}
+
+void PlayLevel(benchmark::State& state, const std::string& level, bool drawing) {
+    state.SetLabel(level);
+    Run(state, [&](Figures& figures) {
+        GameSession session{SetupFor(level)};
+        session.DrawEvery(drawing ? 1 : 0);
+        AddTimes(figures, session.Play(kLongestPlay));
+    });
+}
+
+// The pieces between a real level's start and finish, that many times over.
+std::filesystem::path WriteLongLevel(const std::filesystem::path& folder, int times) {
+    nlohmann::json level = nlohmann::json::parse(AssetFiles::ReadText(kLengthSource));
+    const nlohmann::json pieces = level["pieces"];
+    nlohmann::json longer = nlohmann::json::array({pieces.front()});
+    for (int time = 0; time < times; ++time) {
+        for (size_t piece = 1; piece + 1 < pieces.size(); ++piece) longer.push_back(pieces[piece]);
+    }
+    longer.push_back(pieces.back());
+    level["pieces"] = longer;
+    const std::filesystem::path file = folder / fmt::format("long_{}.level.json", times);
+    std::ofstream{file} << level.dump(1);
+    return file;
+}
+
+void Length(benchmark::State& state) {
+    const int times = static_cast<int>(state.range(0));
+    Run(state, [&](Figures& figures) {
+        const TemporaryFolder folder;
+        GameSession session{{.levelFile = WriteLongLevel(folder.Path(), times)}};
+        session.DrawEvery(2);
+        AddTimes(figures, session.Play(kLengthSample));
+    });
+}
+
+}  // namespace
+
+void RegisterPlayBenchmarks() {
+    std::vector<std::string> levels;
+    for (const std::string_view folder : {"levels/casual", "levels/story", "levels/seasonal"}) {
+        for (const std::string& file : AssetFiles::List(folder)) {
+            if (file.ends_with(".level.json"))
+                levels.push_back(file.substr(7, file.size() - 7 - std::string_view{".level.json"}.size()));
+        }
+    }
+    for (const std::string& level : levels) {
+        benchmark::RegisterBenchmark(("Survey/" + level).c_str(), Survey, level)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+    }
+    const auto play = [](const char* name, std::function<std::string()> level, bool drawing) {
+        benchmark::RegisterBenchmark(name,
+                                     [=](benchmark::State& state) { PlayLevel(state, level(), drawing); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+    };
+    const auto first = [] { return std::string{"casual/01"}; };
+    const auto heaviestLevel = [] { return heaviest.empty() ? std::string{"casual/40"} : heaviest; };
+    play("Play/first/drawn", first, true);
+    play("Play/heaviest/drawn", heaviestLevel, true);
+    play("Play/heaviest/undrawn", heaviestLevel, false);
+    benchmark::RegisterBenchmark("Length", Length)
+        ->Arg(1)
+        ->Arg(kLengthTimes)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+}
+
+}  // namespace bench
