@@ -69,9 +69,9 @@ void main() {
     shaded = mix(shaded, SkyAt(mirrored.y) * tint, _Gloss * (0.04 + 0.3 * _Metallic + 0.55 * rim * rim * rim));
     // A sharp spot within a broad sheen.
     float miss = 1.0 - dot(mirrored, toLight.xyz);
-    float spot = max(1.0 - miss * (3.0 + 24.0 * _Gloss * _Gloss), 0.0);
+    float spot = max(1.0 - miss * (3.0 + 60.0 * _Gloss * _Gloss), 0.0);
     float sheen = max(1.0 - miss * 1.6, 0.0);
-    shaded += (lightColor.rgb + 0.45) * (_Gloss * sunlight * (spot * spot * _Gloss + sheen * sheen * 0.16));
+    shaded += (lightColor.rgb + 0.45) * (_Gloss * sunlight * (spot * spot * 1.8 * _Gloss + sheen * sheen * 0.16));
 #endif
     result = Fogged(vec4(shaded, surface.a));
 }
