@@ -1,6 +1,7 @@
 #include "apart.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
@@ -35,9 +36,24 @@ std::string Encode(const Findings& findings) {
     return lines.str();
 }
 
+// Under a profiler the measurement runs in the bench's own process, where the profiler sees it.
+ApartResult RunHere(const std::function<void(Findings&)>& measure) {
+    ApartResult result;
+    try {
+        measure(result.findings);
+    } catch (const std::exception& error) {
+        result.error = error.what();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    result.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    return result;
+}
+
 }  // namespace
 
 ApartResult RunApart(const std::function<void(Findings&)>& measure) {
+    if (std::getenv("BENCH_IN_PROCESS")) return RunHere(measure);
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error{"no pipe"};
     std::fflush(nullptr);

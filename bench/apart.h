@@ -25,7 +25,8 @@ struct ApartResult {
 };
 
 // Runs the measurement in a forked process, as the engine's process-wide state asks: every measurement
-// starts from a fresh process, and the bench's own process never touches OpenGL.
+// starts from a fresh process, and the bench's own process never touches OpenGL. With BENCH_IN_PROCESS set,
+// as for a profiler, it runs in this process instead: then run one benchmark at a time.
 ApartResult RunApart(const std::function<void(Findings&)>& measure);
 
 // Runs the measurement apart, once for each of the benchmark's iterations, and gives its figures as the

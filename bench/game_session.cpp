@@ -18,6 +18,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kSettlingSeconds = 2;
+constexpr int kSettlingDrawEvery = 6;  // frames: enough to prepare what the home screen shows
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>{duration}.count();
@@ -62,6 +63,8 @@ GameSession::GameSession(const Setup& setup)
         if (timing && gameplay::Game::gameState == gameplay::GameState::Playing) {
             timing->drawing.values.push_back(Milliseconds(Clock::now() - start));
             timing->drawingWork.values.push_back(WorkMilliseconds() - work);
+            timing->drawCalls.values.push_back(engine::Graphics::LastFrame().drawCalls);
+            timing->triangles.values.push_back(engine::Graphics::LastFrame().triangles);
         }
     };
     driver->frameTaken = [this](std::chrono::duration<double> taken) {
@@ -82,7 +85,7 @@ void GameSession::DrawEvery(int every) {
 
 PlayTimes GameSession::Play(double limitSeconds) {
     const int usual = drawEvery;
-    DrawEvery(1);
+    DrawEvery(kSettlingDrawEvery);
     driver->Wait(kSettlingSeconds);
     DrawEvery(usual);
 

@@ -45,6 +45,8 @@ void AddTimes(Figures& figures, const PlayTimes& play) {
         figures["frame_p99_ms"] = play.drawnFrames.Percentile(99);
         figures["draw_median_ms"] = play.drawing.Median();
         figures["draw_work_median_ms"] = play.drawingWork.Median();
+        figures["draw_calls"] = play.drawCalls.Median();
+        figures["triangles"] = play.triangles.Median();
     }
     if (!play.undrawnFrames.values.empty()) {
         figures["update_median_ms"] = play.undrawnFrames.Median();
@@ -63,7 +65,7 @@ void Run(benchmark::State& state, const std::function<void(Figures&)>& measure) 
         "seconds");
 }
 
-// Every main-game level, with a quarter of its frames drawn.
+// Every main-game level, with a tenth of its frames drawn.
 void Survey(benchmark::State& state, const std::string& level) {
     static double heaviestDrawing = 0;
     Run(state, [&](Figures& figures) {

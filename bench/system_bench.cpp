@@ -34,6 +34,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kReloads = 200;
 constexpr int kReloadsToWarm = 10;
+constexpr int kReloadDrawEvery = 10;  // frames
 constexpr double kReloadSeconds = 3;  // a restart's fade and load, with some play
 constexpr double kHour = 3600;
 constexpr double kSettledHour = 300;  // seconds before the first look
@@ -204,42 +205,54 @@ struct MemoryLook {
     static MemoryLook Now() { return {ResidentMegabytes(), HeapMegabytes(), World::Current().ObjectCount()}; }
 };
 
-void AddGrowth(Findings& findings, const MemoryLook& before, const MemoryLook& after) {
-    findings.figures["resident_MB"] = after.resident;
-    findings.figures["resident_growth_MB"] = after.resident - before.resident;
-    findings.figures["heap_growth_MB"] = after.heap - before.heap;
-    findings.figures["objects"] = after.objects;
-    findings.figures["objects_growth"] = after.objects - before.objects;
+// Memory taken at even steps after a warm-up. Caches that are emptied now and then make a saw's teeth of it,
+// so the halves are compared by their medians.
+void AddGrowth(Findings& findings, const std::vector<MemoryLook>& looks) {
+    const size_t half = looks.size() / 2;
+    const auto median = [&](double MemoryLook::*figure, size_t first, size_t end) {
+        Times times;
+        for (size_t look = first; look < end; ++look) times.values.push_back(looks[look].*figure);
+        return times.Median();
+    };
+    findings.figures["resident_MB"] = median(&MemoryLook::resident, half, looks.size());
+    findings.figures["resident_growth_MB"] =
+        median(&MemoryLook::resident, half, looks.size()) - median(&MemoryLook::resident, 0, half);
+    findings.figures["heap_growth_MB"] =
+        median(&MemoryLook::heap, half, looks.size()) - median(&MemoryLook::heap, 0, half);
+    findings.figures["objects"] = looks.back().objects;
+    findings.figures["objects_growth"] = looks.back().objects - looks.front().objects;
 }
 
-// Restarts of the level, as after a loss: the growth from the tenth to the last.
+// Restarts of the level, as after a loss: the second hundred against the first, after ten to warm up.
 void Reloads(benchmark::State& state) {
     RunAndReport(state, [](Findings& findings) {
         GameSession session;
-        session.DrawEvery(60);
+        session.DrawEvery(kReloadDrawEvery);
         drive::Driver& driver = session.Driver();
         driver.Wait(kReloadSeconds);
-        const auto reload = [&] {
+        std::vector<MemoryLook> looks;
+        for (int time = 0; time < kReloads; ++time) {
             gameplay::GameManager::Instance()->RestartGame();
             driver.Wait(kReloadSeconds);
-        };
-        for (int time = 0; time < kReloadsToWarm; ++time) reload();
-        const MemoryLook warm = MemoryLook::Now();
-        for (int time = kReloadsToWarm; time < kReloads; ++time) reload();
-        AddGrowth(findings, warm, MemoryLook::Now());
+            if (time >= kReloadsToWarm) looks.push_back(MemoryLook::Now());
+        }
+        AddGrowth(findings, looks);
     });
 }
 
-// The home screen left alone for an hour of virtual time, drawn every ten seconds: the growth over the
-// last 55 minutes.
+// The home screen left alone for an hour of virtual time, drawn every ten seconds: the second half hour
+// against the first, after five minutes to settle.
 void Hour(benchmark::State& state) {
     RunAndReport(state, [](Findings& findings) {
         GameSession session;
         session.DrawEvery(600);
         session.Driver().Wait(kSettledHour);
-        const MemoryLook settled = MemoryLook::Now();
-        session.Driver().Wait(kHour - kSettledHour);
-        AddGrowth(findings, settled, MemoryLook::Now());
+        std::vector<MemoryLook> looks;
+        for (double minute = kSettledHour; minute < kHour; minute += 60) {
+            session.Driver().Wait(60);
+            looks.push_back(MemoryLook::Now());
+        }
+        AddGrowth(findings, looks);
     });
 }
 

@@ -23,8 +23,10 @@ struct DevScene {
 
 const DevScene kDevScenes[] = {
     {"dev_test",
-     {"Test", "Remote config", "Screenshot", "Resolutions", "Interstitial", "Win", "Lose", "Skin shop",
-      "Free ball popup", "Chest", "Free ball", "Xmas popup", "Do win", "Restart", "Xmas mode"}},
+     {"Test", "Remote config", "Test", "Screenshot", "Test", "Resolutions", "Test", "Interstitial",
+      "Test", "Win",           "Test", "Lose",       "Test", "Skin shop",   "Test", "Free ball popup",
+      "Test", "Chest",         "Test", "Free ball",  "Test", "Xmas popup",  "Test", "Do win",
+      "Test", "Restart",       "Test", "Xmas mode"}},
     {"arena_recording", {"Record", "Record", "Play", "Play", "Tutorial"}},
     {"arena_economy", {"Facebook", "Twitter", "Other", "Interstitial", "Rewarded"}},
     {"sample_ads",
@@ -92,9 +94,10 @@ class DevToolsInGameTest : public GameTest {};
 TEST_F(DevToolsInGameTest, TheTestPanelsCapturesArePictures) {
     Boot("dev_test");
     driver->Wait(5);
-    TapButton("Test");
-    TapButton("Screenshot");
-    TapButton("Resolutions");
+    for (const char* shortcut : {"Screenshot", "Resolutions"}) {
+        TapButton("Test");
+        TapButton(shortcut);
+    }
     driver->Wait(0.5);
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator{DataFolder()}) {

@@ -210,6 +210,34 @@ TEST_F(PlayTest, TheSeasonalLevelLastsOnePlayAndSkipsNoLevel) {
     EXPECT_EQ(Pref("is_xmas_unlocked"), 1);
 }
 
+TEST_F(PlayTest, TheSeasonalPopupStepsAsideOrLeadsToTheSeasonalLevelForAWatchedAd) {
+    remoteExtras = R"("times_show_popup_xmas": 1)";
+    GoHome();
+    EXPECT_THAT(Screens(), Contains("PopupBonusXmas"));
+    Do("tap PopupBonusXmas.buttonSkip");
+    Do("wait 1");
+    EXPECT_THAT(Screens(), ElementsAre("MenuHome"));
+
+    RollToTheFinish();
+    WaitForScreen("MenuWin");
+    CollectAndGoHome();
+    EXPECT_THAT(Screens(), Contains("PopupBonusXmas"));
+    // An ad that is closed early gives nothing, and the offer stays.
+    Do("tap PopupBonusXmas.buttonPlay");
+    Do("ad close");
+    Do("wait 1");
+    EXPECT_THAT(Screens(), Contains("PopupBonusXmas"));
+    EXPECT_EQ(gameplay::GameStatic::CurrentMode, gameplay::CustomMode::Normal);
+
+    Do("tap PopupBonusXmas.buttonPlay");
+    WatchAd();
+    WaitForHome();
+    EXPECT_EQ(Pref("is_xmas_unlocked"), 1);
+    EXPECT_THAT(Screens(), Not(Contains("PopupBonusXmas")));
+    RollToTheFinish();
+    EXPECT_EQ(Read("MenuInGame.labelLevel").Text(), "Merry Christmas");
+}
+
 TEST_F(PlayTest, TheRatingPopupComesAtItsLevel) {
     remoteExtras = R"("LevelToShowRate": 1)";
     GoHome();

@@ -21,18 +21,17 @@ bool MayBeRefused(std::string_view command) {
     return command.starts_with("ad ");
 }
 
+bool AnyScreen(const Json& state, const std::function<bool(std::string_view)>& isIt) {
+    const std::vector<Json> screens = state["screens"].Items();
+    return std::ranges::any_of(screens, [&](const Json& screen) { return isIt(screen.Text()); });
+}
+
 bool HasDialog(const Json& state) {
-    for (const Json& screen : state["screens"].Items()) {
-        if (screen.Text().starts_with("Dialog")) return true;
-    }
-    return false;
+    return AnyScreen(state, [](std::string_view screen) { return screen.starts_with("Dialog"); });
 }
 
 bool Shows(const Json& state, std::string_view screen) {
-    for (const Json& shown : state["screens"].Items()) {
-        if (shown.Text() == screen) return true;
-    }
-    return false;
+    return AnyScreen(state, [&](std::string_view shown) { return shown == screen; });
 }
 
 // The arena game quits at the back key on its map, and the consent dialog has no way past it but its button.

@@ -1,3 +1,6 @@
+#include <map>
+
+#include "engine/render/debug_lines.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/behaviours/lifetime.h"
 #include "gameplay/camera/camera_view_trigger.h"
@@ -117,6 +120,31 @@ TEST_F(PlacementTest, ABranchTurnedAQuarterStaysWhereItsTurnedAlignmentPutsIt) {
     EXPECT_EQ(child.GetAlignment(), (RemoteControl::Alignment{{None, None, LeftOut}, {0, 0, -0.5f}}));
     EXPECT_THAT(BoxOf(top).Position(), IsNear({0, 0, -3}));
     EXPECT_THAT(child.displacement, IsNear({0, 0, -3}));
+}
+
+TEST_F(PlacementTest, ASelectedBoxOutlinesItselfItsParentAndItsChildren) {
+    auto& base = Author<ControllerWall>("wall", {4, 2, 4});
+    auto& middle = Author<ControllerWall>("wall", Vec3{1});
+    RemoteControl& box = *middle.remoteControl;
+    box.SetPlacementParent(base.remoteControl);
+    for (int i = 0; i < 2; ++i)
+        Author<ControllerWall>("wall", Vec3{1}).remoteControl->SetPlacementParent(box);
+    const auto outlines = [&] {
+        const size_t before = DebugLines::OfThisFrame().size();
+        box.DrawSelected();
+        std::map<std::array<float, 3>, size_t> lines;
+        for (const DebugLines::Line& line : DebugLines::OfThisFrame().subspan(before))
+            ++lines[{line.color.r, line.color.g, line.color.b}];
+        return lines;
+    };
+    // Each outline is a wire box drawn thick by twelve shifted copies.
+    constexpr size_t kOutline = 13 * 12;
+    using Lines = std::map<std::array<float, 3>, size_t>;
+    EXPECT_EQ(outlines(), (Lines{{{1, 0, 0}, kOutline}, {{1, 1, 1}, kOutline}}));
+    box.showChildrenBounds = true;
+    RemoteControl::pickParent = true;
+    RemoteControl::pickParentNew = base.remoteControl;
+    EXPECT_EQ(outlines(), (Lines{{{0, 1, 0}, 2 * kOutline}, {{1, 1, 0}, kOutline}, {{1, 1, 1}, kOutline}}));
 }
 
 TEST_F(PlacementTest, MarkersKeepTheirSizeAndASpawnMarkerGoesWithItsZone) {

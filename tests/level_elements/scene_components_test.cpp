@@ -78,6 +78,14 @@ TEST_F(SceneComponentsTest, WhatOnlyTheAuthoringToolsUseLeavesThePlayAlone) {
         const Ref<Object> authored = Place(marked);
         stage.RunFrame();
         EXPECT_TRUE(authored->Get<SelectRemoteControl>());
+        // A push box's panel, which the tools may give its box, has nothing to set.
+        const Ref<ControllerPushBox> crate =
+            Place(R"({"template": "elements/crate"})")->Get<ControllerPushBox>();
+        stage.RunFrame();
+        crate->remoteControl->object.Add<PresetsPushBox>();
+        stage.RunFrame();
+        EXPECT_EQ(crate->density, 1.5f);
+        EXPECT_THAT(crate->object.LocalScale(), IsNear(Vec3{1}));
     }
     const Ref<Object> played = Place(marked);
     RunFrames();

@@ -300,7 +300,7 @@ TEST_F(BadDataGameTest, DamagedStoredValueGivesADefaultAndKeepsTheRest) {
     Report("stored values", count);
 }
 
-TEST_F(BadDataGameTest, DamagedRemoteConfigurationGivesTheDefaults) {
+TEST_F(BadDataGameTest, DamagedRemoteConfigurationNeitherCrashesNorFaults) {
     const std::vector<std::string> seeds = {
         R"({"is_enable_story_mode": true, "is_enable_xmas": true, "is_enable_home_reward_buttons": true,
             "is_enable_home_bottom_pannel": true})",
@@ -309,22 +309,33 @@ TEST_F(BadDataGameTest, DamagedRemoteConfigurationGivesTheDefaults) {
             "is_enable_auto_show_ad": true, "inters_endgame_show_position": 1, "is_enable_chest": true,
             "times_per_ads_change_theme": 2, "times_show_free_ball": 3, "times_show_popup_xmas": 1,
             "is_disable_game": false, "is_enable_inter_back_home": true})"};
+    // It lives in this process, and answers the games in the others.
+    LoopbackServer server;
     const FuzzBudget budget = FuzzBudget::FromEnvironment(4);
     long count = 0;
     for (const auto end = std::chrono::steady_clock::now() + budget.time;
          count < budget.iterations && std::chrono::steady_clock::now() < end; ++count) {
         Mutator mutator{FuzzSeed() * 104729 + count};
-        const std::string reply = mutator.Json(seeds[mutator.Roll(seeds.size())]);
+        const std::string& seed = seeds[mutator.Roll(seeds.size())];
+        // Every other time the whole reply of a server, else only the values that it serves.
+        const bool isServed = count % 2 == 0;
+        const std::string reply =
+            mutator.Json(isServed ? fmt::format(R"({{"defaultConfig": {}}})", seed) : seed);
         const std::string scene = mutator.Roll(2) ? "start" : "arenas";
         const std::string error = PlayInAnotherProcess(
             [&] {
                 fs::remove_all(DataFolder());
                 fs::create_directories(DataFolder());
-                options.remoteConfig = reply;
+                if (!isServed) return void(options.remoteConfig = reply);
+                const fs::path settings = DataFolder().parent_path() / "settings.json";
+                std::ofstream{settings} << fmt::format(R"({{"endpoints": {{"remoteConfig": "{}"}}}})",
+                                                       server.Serve("/config", {.body = reply}));
+                options.game.settingsFile = settings;
             },
             scene, count);
         ASSERT_EQ(error, "") << reply;
     }
+    EXPECT_FALSE(server.Requests().empty()) << "no game asked for the configuration";
     Report("remote configurations", count);
 }
 

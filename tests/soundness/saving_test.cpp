@@ -124,7 +124,7 @@ void SaveUntilKilled(int noteOut) {
 class SavingTest : public SandboxTest {};
 
 TEST_F(SavingTest, KillsWhileSavingLeaveTheOldStateOrTheNew) {
-    int saved = 0, saving = 0;
+    int saved = 0, saving = 0, duringASave = 0;
     const int kills = KillCount(40);
     for (int round = 0; round <= kills; ++round) {
         Child saver{SaveUntilKilled};
@@ -146,13 +146,16 @@ TEST_F(SavingTest, KillsWhileSavingLeaveTheOldStateOrTheNew) {
         while (const std::optional<Note> note = saver.NextNote()) {
             (note->kind == Note::Saved ? saved : saving) = note->number;
         }
+        duringASave += saving > saved;
     }
+    std::cout << fmt::format("{} kills, {} of them during a save, {} saves finished\n", kills, duringASave,
+                             saved);
     EXPECT_GT(saved, kills) << "too few saves were made to be killed during";
     EXPECT_THAT(DamagedFilesIn(DataFolder()), testing::IsEmpty());
 }
 
 TEST_F(SavingTest, TwoCopiesOnOneDataFolderLeaveItWhole) {
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < KillCount(40) / 2; ++round) {
         Child first{SaveUntilKilled}, second{SaveUntilKilled};
         // Until each has saved once, so that both files are there.
         for (const Child* copy : {&first, &second}) {

@@ -253,6 +253,12 @@ def arena_play(drive, shot):
             break
     drive("wait 2.5")
     shot("finish")
+    drive.tap_button("OK", wait=1.5)
+    shot("finish_after")
+    drive.tap_button("Next", wait=3)
+    shot("map_after")
+    drive.tap_button("button level 1", wait=1.2)
+    shot("record")
 
 
 def arena_help(drive, shot):

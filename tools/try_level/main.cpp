@@ -74,7 +74,7 @@ bool Try(const DriverOptions& options, PilotOrders orders, const std::optional<s
 
 int main(int argc, char** argv) {
     try {
-        std::vector<std::string> levels, pictures, noises, seeds, traces;
+        std::vector<std::string> levels, pictures, noises, seeds, shortCuts, traces;
         const std::optional<app::Options> game = app::ParseCommandLine(
             argc, argv, "Lets the pilot play a level file, and says how it went.",
             {
@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
                 {"--pictures", "PREFIX", "Save an overview, and a picture every few seconds", &pictures},
                 {"--noise", "SHARE", "The usual error of the pilot's strokes, such as 0.1", &noises},
                 {"--seed", "N", "The seed of all chance, the pilot's errors too; 1 by default", &seeds},
+                {"--shortcuts", "yes", "Take the short cuts that the level's hints name", &shortCuts},
                 {"--trace", "yes", "Write a line for every stroke", &traces},
             });
         if (!game) return EXIT_SUCCESS;
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
                                  .noise = noises.empty() ? 0 : ParseNumber<float>(noises.back()).value_or(0),
                                  .seed = options.seed,
                                  .mostDeaths = kMostDeaths,
+                                 .takesShortCuts = !shortCuts.empty(),
                                  .traces = !traces.empty()};
         const bool isClean =
             Try(options, orders, pictures.empty() ? std::nullopt : std::optional{pictures.back()});

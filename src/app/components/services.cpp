@@ -5,6 +5,7 @@
 #include "services/dev_tools/sample_analytics.h"
 #include "services/dev_tools/sample_remote_config.h"
 #include "services/dev_tools/screen_shot_multi_res.h"
+#include "services/dev_tools/shortcut_panel.h"
 #include "services/dev_tools/test_panel.h"
 
 namespace app {
@@ -13,7 +14,8 @@ namespace app {
 void RegisterServices() {
     using namespace services;
     ComponentClasses::Register<AdNetworkManager, EditorAdNetwork>();
-    ComponentClasses::Register<Samplead, SampleAnalytics, SampleRemoteConfig, ScreenShotMultiRes>();
+    ComponentClasses::Register<Samplead, SampleAnalytics, SampleRemoteConfig, ScreenShotMultiRes,
+                               ShortcutPanel>();
     // The framework has an empty Test of its own.
     ComponentClasses::Register("TestPanel", ComponentClass::Of<Test>());
 }

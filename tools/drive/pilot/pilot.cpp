@@ -36,7 +36,11 @@ float SpeedPerUnit(float forcePower) {
 class Pilot : public Entity {
 public:
     Pilot(Driver& driver, const PilotOrders& orders, RigidBody& ball, const Object& level)
-        : driver(driver), orders(orders), ball(ball), level(level), navigator(Course::Plan(level), ball) {
+        : driver(driver),
+          orders(orders),
+          ball(ball),
+          level(level),
+          navigator(Course::Plan(level, orders.takesShortCuts), ball) {
         Game::WillDieEvent.Add(this, [this] {
             report.falls.push_back(lastGrounded);
             isLost = true;

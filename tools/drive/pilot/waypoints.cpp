@@ -15,10 +15,24 @@ constexpr float kTurningWait = 0.05f;
 
 class WaypointLister {
 public:
-    explicit WaypointLister(const LevelRoute& route) : route(route) {}
+    WaypointLister(const LevelRoute& route, bool takesShortCuts)
+        : route(route), takesShortCuts(takesShortCuts) {}
 
     std::vector<Waypoint> List() {
-        for (const RoutePiece& piece : route.mainLine) Add(piece);
+        // The short cut being taken: the main line is skipped up to the piece that it leads to.
+        std::optional<Json> cut;
+        for (const RoutePiece& piece : route.mainLine) {
+            if (cut && piece.name != (*cut)["to"].Text()) continue;
+            cut = takesShortCuts ? Hint(piece, "shortcut") : std::nullopt;
+            if (!cut) {
+                Add(piece);
+                continue;
+            }
+            // From the fork's entry straight onto the branch.
+            Enter({.position = piece.points.front(), .width = piece.size.x}, piece.heading * kForward, 0);
+            for (const Json& name : (*cut)["take"].Items()) Add(Named(name));
+        }
+        if (cut) (*cut)["to"].Fail("no later piece of the main line has that name");
         for (Waypoint& waypoint : waypoints)
             waypoint.position = route.object.TransformPoint(waypoint.position);
         return waypoints;
@@ -31,7 +45,7 @@ private:
 
     void Add(const RoutePiece& piece) {
         if (piece.pilot.json)
-            piece.pilot.json->AllowOnly({"speed", "x", "via", "wait", "skip", "detour", "take"});
+            piece.pilot.json->AllowOnly({"speed", "x", "via", "wait", "skip", "detour", "take", "shortcut"});
         if (const auto skip = Hint(piece, "skip"); !skip || !skip->Bool()) Cross(piece);
         if (const auto branch = Hint(piece, "take")) {
             for (const Json& name : branch->Items()) Add(Named(name));
@@ -134,13 +148,14 @@ private:
     }
 
     const LevelRoute& route;
+    const bool takesShortCuts;
     std::vector<Waypoint> waypoints;
 };
 
 }  // namespace
 
-std::vector<Waypoint> ListWaypoints(const LevelRoute& route) {
-    return WaypointLister{route}.List();
+std::vector<Waypoint> ListWaypoints(const LevelRoute& route, bool takesShortCuts) {
+    return WaypointLister{route, takesShortCuts}.List();
 }
 
 }  // namespace drive

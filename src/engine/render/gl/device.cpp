@@ -2,12 +2,15 @@
 
 #include <cstddef>
 
+#include "engine/core/time.h"
 #include "engine/render/mesh_grid.h"
 
 namespace engine::gl {
 namespace {
 
-constexpr int kFramesToKeepMesh = 120;
+// Counted in the game's frames, so that a mesh that is gone lets its buffers go as soon when frames are drawn
+// only now and then, as by the driver or in a pause.
+constexpr std::int64_t kFramesToKeepMesh = 120;
 
 // As in shaders/view.glsl.
 enum Attribute { kPosition, kUv, kNormal, kColor };
@@ -38,7 +41,9 @@ Device::Device() {
 
 void Device::BeginFrame() {
     statistics = {};
-    if (++frame % kFramesToKeepMesh != 0) return;
+    const std::int64_t frame = Time::FrameCount();
+    if (frame - lastSweep < kFramesToKeepMesh) return;
+    lastSweep = frame;
     std::erase_if(meshesByVersion,
                   [&](const auto& entry) { return frame - entry.second.lastFrame > kFramesToKeepMesh; });
 }
@@ -92,7 +97,7 @@ void Device::FillViewport() {
 
 Device::Geometry& Device::Uploaded(const Mesh& mesh) {
     Geometry& geometry = meshesByVersion[mesh.Version()];
-    geometry.lastFrame = frame;
+    geometry.lastFrame = Time::FrameCount();
     if (geometry.layout.Exists()) return geometry;
 
     struct Vertex {

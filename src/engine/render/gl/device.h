@@ -60,7 +60,7 @@ private:
         VertexArrayName layout;
         BufferName vertices;
         BufferName indices;
-        int lastFrame = 0;
+        std::int64_t lastFrame = 0;  // of the game, drawn or not
     };
 
     Geometry& Uploaded(const Mesh& mesh);
@@ -74,7 +74,7 @@ private:
     Geometry stream;
     VertexArrayName noVertices;
     BufferName viewBuffer;
-    int frame = 0;
+    std::int64_t lastSweep = 0;
 };
 
 }  // namespace engine::gl

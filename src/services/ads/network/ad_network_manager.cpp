@@ -3,11 +3,9 @@
 #include "engine/tween/animate.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "framework/h_log.h"
+#include "services/ads/network/util.h"
 
 namespace services {
-
-using framework::HLog;
 
 void AdNetworkManager::Describe(Fields<AdNetworkManager>& fields) {
     fields.Add("uiLoadingAds", &AdNetworkManager::uiLoadingAds);
@@ -51,9 +49,9 @@ void AdNetworkManager::TryReward() {
 }
 
 void AdNetworkManager::ShowNativeFullscreen() {
-    HLog::Log("ShowNativeFullscreen");
+    Util::Log("ShowNativeFullscreen");
     if (!baseNetwork->IsNativeReady()) {
-        HLog::Log("Native full screen is not ready!");
+        Util::Log("Native full screen is not ready!");
         DoOnCloseFullScreenNative();
         return;
     }
