@@ -73,8 +73,9 @@ void Survey(benchmark::State& state, const std::string& level) {
         session.DrawEvery(kSurveyDrawEvery);
         AddTimes(figures, session.Play(kLongestPlay));
     });
-    if (state.counters["frame_median_ms"] > heaviestDrawing) {
-        heaviestDrawing = state.counters["frame_median_ms"];
+    // By the processor time of its drawing, which a busy machine changes less than the time on the clock.
+    if (state.counters["draw_work_median_ms"] > heaviestDrawing) {
+        heaviestDrawing = state.counters["draw_work_median_ms"];
         heaviest = level;
     }
 }
