@@ -149,7 +149,7 @@ TEST_F(BadDataTest, RecordingReadsOrIsRefusedWithAReason) {
     record.swipes = {{3, {0.5f, 0.2f, 0}, {0.5f, 0.8f, 0}, 0.2f},
                      {12, {0.1f, 0.5f, 0}, {0.9f, 0.5f, 0}, 0.1f}};
     Fuzz(
-        "recordings", {record.ToXml()},
+        "recordings", {record.ToXml(), AssetFiles::ReadText("Recordings/GameRecording_Tutorial01.xml")},
         [](Mutator& mutator, std::string_view good) { return mutator.Bytes(good); },
         [](const std::string& text) {
             const gameplay::GameRecord read = gameplay::GameRecord::FromXml(text);
