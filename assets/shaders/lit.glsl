@@ -25,14 +25,19 @@ void main() {
     paintUv = uv * _PaintTex_Placement.xy + _PaintTex_Placement.zw;
     float facing = dot(worldNormal, toLight.xyz);
     lighting = vec4(mix(ambientBelow.rgb, ambientAbove.rgb, worldNormal.y * 0.5 + 0.5) + _Emission.rgb, facing);
+#ifdef RECEIVES_SHADOWS
     // Looking up from a little above the surface keeps it from shading itself; more so where the light grazes it.
     float lift = fogAndShadow.z * (0.4 + 2.1 * sqrt(max(1.0 - facing * facing, 0.0)));
     shadowPoint = (worldToShadow * vec4(world + worldNormal * lift, 1.0)).xyz;
+#endif
 }
 #else
 uniform highp sampler2DShadow shadowMap;
 
 float Sunlight() {
+#ifndef RECEIVES_SHADOWS
+    return 1.0;
+#else
     // Four filtered looks in a tilted square; with fewer, the texels show as saw teeth.
     vec3 a = vec3(0.85, 0.35, 0.0) * fogAndShadow.w;
     vec3 b = vec3(-a.y, a.x, 0.0);
@@ -41,6 +46,7 @@ float Sunlight() {
     vec3 offCenter = abs(shadowPoint - 0.5);
     float inside = clamp((0.5 - max(max(offCenter.x, offCenter.y), offCenter.z)) * 10.0, 0.0, 1.0);
     return 1.0 - (1.0 - open * 0.25) * inside * toLight.w;
+#endif
 }
 
 void main() {

@@ -33,8 +33,7 @@ float GameTimeKeeper::GetTimer(int decimals) {
 }
 
 std::string GameTimeKeeper::ToString() {
-    const auto [minutes, seconds, hundredths] = GetTimer();
-    return fmt::format("{:02}:{:02}.{:02}", minutes, seconds, hundredths);
+    return GetTimer().Text();
 }
 
 double GameTimeKeeper::Reading() {

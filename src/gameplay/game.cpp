@@ -28,6 +28,16 @@ Ref<Object> FindLevelInScene() {
     return controller ? &controller->object : nullptr;
 }
 
+// A template's name is its file's, as "Level.01" for "levels/arena/Level.01/Level.01.level.json".
+std::string NameOfTemplate(const Template& level) {
+    const std::string file = std::filesystem::path{level.Path()}.filename().string();
+    std::string_view name = file;
+    for (const std::string_view extension : {".json", ".level"}) {
+        if (name.ends_with(extension)) name.remove_suffix(extension.size());
+    }
+    return std::string{name};
+}
+
 }  // namespace
 
 void Game::Describe(Fields<Game>& fields) {
@@ -97,7 +107,7 @@ Routine Game::LoadLevelCO(std::string path, int number) {
     co_await level.LoadAsync(isLoaded);
     if (isLoaded) {
         currentLevelNumber = number;
-        currentLevelName = level.Root().Name();
+        currentLevelName = NameOfTemplate(level);
         SetCurrentLevel(level.Instantiate());
         levelCurrent->SetName("关卡 " + currentLevelName);
         if (levelCurrentStart && levelCurrentFinish)

@@ -58,6 +58,8 @@ public:
     void ChangeSkyBox(Asset<Material> skybox) const;
     void Debug() { AddLives(1); }
     void DoSpawn() const;
+    // As if the ball had reached the finish.
+    void DoGameWin();
     void PrintRemoteConfig() const;
 
 private:
@@ -74,7 +76,6 @@ private:
     void OnGameFinish(const GameEvents::OnGameFinish&) { DoGameWin(); }
     void CheckLose(bool hasRequestedAd);
     void DoLose(bool hasRequestedAd);
-    void DoGameWin();
     Routine IEHandleFinish();
     void ShowFinishScreen();
 

@@ -1,5 +1,6 @@
 #include "drive/pilot/level_trial.h"
 #include "drive/pilot/pilot.h"
+#include "engine/core/asset_files.h"
 #include "game_support/game_test.h"
 #include "gameplay/game.h"
 
@@ -36,6 +37,7 @@ protected:
 TEST_P(CourseTest, ThePilotFinishesWithoutFalling) {
     Load(GetParam());
     const drive::PilotReport report = drive::RunPilot(*driver, {.mostDeaths = 1});
+    EXPECT_THAT(report.falls, testing::IsEmpty());
     ASSERT_TRUE(report.finished);
     if (const std::optional<float> goal = drive::FivePointTime(GetParam())) {
         EXPECT_GE(report.seconds, 0.6 * *goal);
@@ -50,6 +52,61 @@ TEST_P(CourseTest, TheBallRestsAtEveryCheckpoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CourseTest, testing::ValuesIn(ShippedLevels()));
+
+// Those whose hints name a short cut for the pilot to try.
+std::vector<std::string> LevelsWithShortCuts() {
+    std::vector<std::string> levels = ShippedLevels();
+    std::erase_if(levels, [](const std::string& level) {
+        return ReadFile(LevelsFolder() / level)->find(R"("shortcut")") == std::string::npos;
+    });
+    return levels;
+}
+
+using ShortCutTest = CourseTest;
+
+TEST_P(ShortCutTest, ThePilotTakesTheShortCutsWithoutFalling) {
+    Load(GetParam());
+    const drive::PilotReport report = drive::RunPilot(*driver, {.mostDeaths = 1, .takesShortCuts = true});
+    EXPECT_THAT(report.falls, testing::IsEmpty());
+    EXPECT_TRUE(report.finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShortCutTest, testing::ValuesIn(LevelsWithShortCuts()));
+
+// The pieces and things that do something to the ball or the camera, and the other kinds of floor.
+constexpr std::string_view kObstacleKinds[] = {
+    "ice",         "bumps",       "slope",      "ramp",       "belt",      "belt_slope",
+    "ferry",       "ferry_slope", "vanishing",  "seesaw",     "slider",    "swing",
+    "turntable",   "roller",      "pipe",       "pipe_slope", "pipe_bend", "checkpoint_zone",
+    "camera_view", "wall",        "stone",      "kicker",     "arrows",    "trampoline",
+    "crate",       "push_ball",   "flap",       "propeller",  "spinner",   "hammer",
+    "pendulum",    "cannon",      "portal_gun", "dropper",    "spawner"};
+constexpr int kLeastLevelsOfAKind = 3;
+
+TEST(CourseCatalogue, EachLevelSaysItsIdeaAndEveryKindOfObstacleComesInThreeOfThem) {
+    std::map<std::string, int, std::less<>> levelsWith;
+    for (const std::string& level : ShippedLevels()) {
+        const Json file = Json::Parse(*ReadFile(LevelsFolder() / level), level);
+        EXPECT_GE(file["idea"].Text().size(), 20u) << level;
+        std::vector<Json> lines = file["pieces"].Items();
+        if (const std::optional<Json> branches = file.Find("branches")) {
+            for (const Json& branch : branches->Items())
+                std::ranges::copy(branch.Items(), back_inserter(lines));
+        }
+        std::set<std::string, std::less<>> kinds;
+        for (const Json& line : lines) {
+            kinds.insert(line["piece"].Text());
+            if (const std::optional<Json> things = line.Find("things")) {
+                for (const Json& thing : things->Items()) kinds.insert(thing["thing"].Text());
+            }
+        }
+        for (const std::string& kind : kinds) ++levelsWith[kind];
+    }
+    for (const std::string_view kind : kObstacleKinds) {
+        const auto found = levelsWith.find(kind);
+        EXPECT_GE(found == levelsWith.end() ? 0 : found->second, kLeastLevelsOfAKind) << kind;
+    }
+}
 
 TEST_F(CourseTest, APlayPassesThroughTheGamesStatesInOrder) {
     Load("dev/first.level.json");

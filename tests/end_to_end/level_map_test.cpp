@@ -3,6 +3,8 @@
 #include "framework/behaviours/sprite_manager.h"
 #include "framework/user_prefs.h"
 #include "game_support/game_test.h"
+#include "ui/dialogs/map/arena_pages.h"
+#include "ui/dialogs/map/scroll_area_controller.h"
 #include "ui/dialogs/map/scroll_levels.h"
 #include "ui/dialogs/menu/dialog_cross_promo.h"
 #include "ui/dialogs/menu/dialog_help.h"
@@ -136,6 +138,63 @@ TEST_F(LevelMapTest, OnlyAWatchedVideoPaysAndTheCounterFollowsEitherWay) {
     EXPECT_EQ(Economy::lives(),
               lives + Economy::GetNotificationReward(economy::NotificationName::RewardedAd));
     EXPECT_THAT(Texts(), Contains(std::to_string(Economy::lives())));
+}
+
+// The map makes arena pages and the cross-promotion page. The other kinds fill their slots as well, and hand
+// their parts to the map's layers.
+TEST_F(LevelMapTest, PagesOfTheOtherKindsNumberTheirSlotsAndGiveThemToTheLayers) {
+    const auto slots = [](const std::string& part) {
+        std::string list;
+        for (int slot = 1; slot <= 6; ++slot)
+            list += fmt::format(R"({}"Slot{}/{}")", slot > 1 ? ", " : "", slot, part);
+        return "[" + list + "]";
+    };
+    const std::string common =
+        R"("rectTransform": ".", "titleBg": "Plate", "titleLabel": "Title", "levelsBg": )" + slots("Bg") +
+        R"(, "levelsTitle": )" + slots("Number");
+    WriteAsset("arena_soon.json", R"({"template": "ArenaLevels", "ArenaLevel": null, "ArenaSoon": {)" +
+                                      common + R"(, "centerBg": "Badge", "centerLabel": "Needed"}})");
+    // A tutorial page is a plain one under another name.
+    for (const std::string kind : {"Arena", "ArenaTutorial"}) {
+        WriteAsset("page_" + kind + ".json",
+                   R"({"template": "ArenaLevels", "ArenaLevel": null, ")" + kind + R"(": {)" + common +
+                       R"(, "levelsPoints": )" + slots("Points") + R"(, "levelsWildcards": )" +
+                       slots("Wildcard") + R"(, "levelsButton": )" + slots("Tap") + "}}");
+    }
+    OpenMap("");
+    const auto place = [](const std::string& kind, int number) {
+        const Ref<ui::Arena> page =
+            Template{kind}.Instantiate(Map().scrollController->scrollRect->content->object)->Get<ui::Arena>();
+        page->scrollLevels = &Map();
+        page->arenaNumber = number;
+        page->Init();
+        page->SetParenting();
+        return page;
+    };
+    const auto numbers = [](const ui::Arena& page) {
+        std::vector<std::string> texts;
+        for (const Ref<Text>& label : page.levelsTitle) texts.push_back(label->text);
+        return texts;
+    };
+    const Object& labels = Map().GetLayer(2)->object;
+
+    const Ref<ui::Arena> soon = place("arena_soon", 10);
+    EXPECT_EQ(soon->titleLabel->text, "ARENA 10");
+    EXPECT_THAT(numbers(*soon), ElementsAre("55", "56", "57", "58", "59", "60"));
+    EXPECT_FALSE(soon->lockedAspect);
+    EXPECT_EQ(soon->levelsTitle[0]->object.Parent().Get(), &labels);
+
+    const Ref<ui::Arena> plain = place("page_Arena", 1);
+    const Ref<ui::Arena> tutorial = place("page_ArenaTutorial", 2);
+    EXPECT_THAT(numbers(*plain), ElementsAre("1", "2", "3", "4", "5", "6"));
+    EXPECT_EQ(tutorial->levelsButton[5]->levelNumber, 12);
+    EXPECT_EQ(tutorial->levelsButton[5]->object.Parent().Get(), &Map().GetLayer(3)->object);
+    for (const Ref<ui::Arena>& page : {soon, plain, tutorial}) {
+        page->isVisible = false;
+        page->UpdateVisibility();
+        EXPECT_FALSE(page->levelsBg[0]->IsEnabled());
+        EXPECT_FALSE(page->titleLabel->IsEnabled());
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "gameplay/config/game_static.h"
 #include "gameplay/level/level_controller.h"
 #include "level_elements/behaviours/collectables.h"
+#include "ui/menus/home/level_panels.h"
+#include "ui/menus/home/menu_home.h"
 #include "ui/menus/in_game/hud_parts.h"
 #include "ui/menus/menu_message.h"
 #include "ui/menus/modes/menu_mode_story.h"
@@ -208,6 +210,34 @@ TEST_F(PlayTest, TheSeasonalLevelLastsOnePlayAndSkipsNoLevel) {
     EXPECT_EQ(Pref("is_xmas_unlocked"), 1);
 }
 
+TEST_F(PlayTest, TheSeasonalPopupStepsAsideOrLeadsToTheSeasonalLevelForAWatchedAd) {
+    remoteExtras = R"("times_show_popup_xmas": 1)";
+    GoHome();
+    EXPECT_THAT(Screens(), Contains("PopupBonusXmas"));
+    Do("tap PopupBonusXmas.buttonSkip");
+    Do("wait 1");
+    EXPECT_THAT(Screens(), ElementsAre("MenuHome"));
+
+    RollToTheFinish();
+    WaitForScreen("MenuWin");
+    CollectAndGoHome();
+    EXPECT_THAT(Screens(), Contains("PopupBonusXmas"));
+    // An ad that is closed early gives nothing, and the offer stays.
+    Do("tap PopupBonusXmas.buttonPlay");
+    Do("ad close");
+    Do("wait 1");
+    EXPECT_THAT(Screens(), Contains("PopupBonusXmas"));
+    EXPECT_EQ(gameplay::GameStatic::CurrentMode, gameplay::CustomMode::Normal);
+
+    Do("tap PopupBonusXmas.buttonPlay");
+    WatchAd();
+    WaitForHome();
+    EXPECT_EQ(Pref("is_xmas_unlocked"), 1);
+    EXPECT_THAT(Screens(), Not(Contains("PopupBonusXmas")));
+    RollToTheFinish();
+    EXPECT_EQ(Read("MenuInGame.labelLevel").Text(), "Merry Christmas");
+}
+
 TEST_F(PlayTest, TheRatingPopupComesAtItsLevel) {
     remoteExtras = R"("LevelToShowRate": 1)";
     GoHome();
@@ -236,6 +266,40 @@ TEST_F(PlayTest, TheScreensThatNoButtonOpensWork) {
     Do("tap MenuModeStory.buttonBack");
     Do("wait 0.5");
     EXPECT_THAT(Screens(), ElementsAre("MenuHome"));
+}
+
+TEST_F(PlayTest, TheLevelPickerThatNoScreenOpensRestartsAtTheChosenLevel) {
+    GoHome();
+    const Ref<Object> picker =
+        Template{"ui/menus/parts/level_picker"}.Instantiate(ui::MenuHome::Instance()->object);
+    Do("wait 0.5");
+    EXPECT_FALSE(picker->IsActiveSelf());
+
+    picker->SetActive(true);
+    Do("tap PanelListLevel.buttonLevel");
+    picker->Get<ui::PanelListLevel>()->SpawnLevelList();
+    Do("wait 0.5");
+    EXPECT_THAT(Texts(), IsSupersetOf({"1", "4", "9"}));
+    const auto buttons = State()["buttons"].Items();
+    const auto four =
+        std::ranges::find_if(buttons, [](const Json& button) { return button["text"].Text() == "4"; });
+    ASSERT_NE(four, buttons.end());
+    driver->Tap({(*four)["x"].Float(), (*four)["y"].Float()});
+    WaitForHome();
+    EXPECT_EQ(Title(), "关卡 4");
+}
+
+TEST_F(PlayTest, ASeasonalShortcutGoesStraightToTheSeasonalLevel) {
+    WriteAsset("ui/seasonal_shortcut.json",
+               R"({"template": "ui/kit/button", "ButtonCustomMode": {"mode": "Xmas"}})");
+    GoHome();
+    Template{"ui/seasonal_shortcut"}.Instantiate(ui::MenuHome::Instance()->object)->SetName("Shortcut");
+    Do("wait 0.5");
+    TapButton("Shortcut");
+    EXPECT_EQ(gameplay::GameStatic::CurrentMode, gameplay::CustomMode::Xmas);
+    WaitForHome();
+    RollToTheFinish();
+    EXPECT_EQ(Read("MenuInGame.labelLevel").Text(), "Merry Christmas");
 }
 
 }  // namespace

@@ -111,6 +111,18 @@ TEST_F(DrawingTest, ACasterDarkensTheGroundBehindItOnly) {
     EXPECT_EQ(PixelAt({3, 0, 0}), open);
 }
 
+// What lies beyond the shadow map has a program of its own, which must light it the same.
+TEST_F(DrawingTest, GroundBeyondTheShadowsIsLitAsOpenGroundWithinThem) {
+    Place(R"({"Light": {}})");
+    const Asset<Material> lit = Material::Create("Lit");
+    const Ref<MeshRenderer> near = Cube({0, 0, 0.5f}, lit, {12, 12, 1});
+    const Pixel open = PixelAt({0, 0, 0});
+    EXPECT_GT(open.r, 100);
+    near->SetEnabled(false);
+    Cube({0, 0, 60.5f}, lit, {60, 60, 1});
+    EXPECT_THAT(PixelAt({0, 0, 60}), Shows(open.ToColor()));
+}
+
 TEST_F(DrawingTest, BlendedSurfacesAreDrawnFromTheBack) {
     Cube({0, 0, -2}, Flat(kRed.WithAlpha(0.5f), Blend::Transparent));
     Cube({0, 0, 0}, Flat(kGreen, Blend::Additive));
@@ -178,17 +190,19 @@ TEST_F(DrawingTest, ALaterCameraDrawsOverItsViewportOnly) {
     EXPECT_EQ(Screen::Width(), kSide);
 }
 
-TEST_F(DrawingTest, ACameraRendersToATextureThatSurvivesAsAPng) {
+TEST_F(DrawingTest, ACameraRendersToATextureThatSurvivesAsAPngOrAJpeg) {
     Cube({0, 3, 0}, Flat(kRed), Vec3{2});
     camera->SetEnabled(false);
     camera->backgroundColor = kGreen.WithAlpha(0.5f);
     const std::filesystem::path file = DataFolder() / "cards/card.png";
-    ASSERT_TRUE(Graphics::Capture(*camera, 60, 40).WritePng(file));
+    ASSERT_TRUE(Graphics::Capture(*camera, 60, 40).Write(file));
     const Bitmap card = Bitmap::Read(file);
     EXPECT_EQ(Bitmap::ReadSize(file), Vec2(60, 40));
     EXPECT_THAT(card.At(30, 30), Shows(kRed));
     EXPECT_THAT(card.At(30, 10), Shows(kGreen.WithAlpha(0.5f)));
-    EXPECT_FALSE(card.WritePng("/dev/full"));
+    EXPECT_FALSE(card.Write("/dev/full"));
+    ASSERT_TRUE(card.Write(DataFolder() / "card.jpg"));
+    EXPECT_THAT(ReadFile(DataFolder() / "card.jpg").value(), testing::StartsWith("\xff\xd8\xff"));
 
     camera->targetTexture = RenderTexture::Create(60, 40);
     camera->RenderWithShader(Shader::Find("Silhouette"));

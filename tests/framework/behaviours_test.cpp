@@ -5,8 +5,10 @@
 #include "engine/ui/text.h"
 #include "framework/behaviours/calculate_object_bound.h"
 #include "framework/behaviours/game_extensions.h"
+#include "framework/behaviours/inert_components.h"
 #include "framework/behaviours/sprite_manager.h"
 #include "framework/currency/currency_system.h"
+#include "framework/user_prefs.h"
 #include "game_support/framework_test.h"
 
 namespace test {
@@ -84,12 +86,57 @@ TEST_F(BehavioursTest, AKitButtonShrinksWhilePausedAndClicksOnce) {
 }
 
 TEST_F(BehavioursTest, AToucherAnswersOnlyItsFirstPress) {
-    Place(R"({"name": "Pad", "Canvas": {}, "Image": {}, "CalculateObjectBound": {},
-        "UIToucher": {"OnTouch": "CalculateObjectBound.FitParent"}})");
+    for (const std::string toucher : {"UIToucher", "UIButtonOneTouch"}) {
+        Place(R"({"name": "Pad", "Canvas": {}, "Image": {}, "CalculateObjectBound": {}, ")" + toucher +
+              R"(": {"OnTouch": "CalculateObjectBound.FitParent"}})");
+        RunFrames();
+        const size_t before = Split(LogText(), "Center").size();
+        Tap("Pad");
+        Tap("Pad");
+        EXPECT_EQ(Split(LogText(), "Center").size(), before + 1) << toucher;
+        FindObject("Pad")->DestroyNow();
+    }
+}
+
+TEST_F(BehavioursTest, DevelopmentAidsHideOnlyTheirOwnObjects) {
+    Place(R"({"EnableOnDevelopment": {"_objects": ["Console", "Grid"]},
+        "children": [{"name": "Console"}, {"name": "Grid"}, {"name": "Title"}]})");
     RunFrames();
-    Tap("Pad");
-    Tap("Pad");
-    EXPECT_EQ(Split(LogText(), "Center").size(), 2u);
+    EXPECT_FALSE(FindObject("Console"));
+    EXPECT_FALSE(FindObject("Grid"));
+    EXPECT_TRUE(FindObject("Title"));
+}
+
+// Classes that scenes and tools go by, which do nothing themselves: whatever they are asked, the object,
+// its children and the saved values stay as they were.
+TEST_F(BehavioursTest, MarkersLeaveTheirObjectAndTheSavedValuesAlone) {
+    const std::string markers[] = {
+        R"("Test": {})",
+        R"("AudioManager": {})",
+        R"("AudioPlayer": {})",
+        R"("RemoveAllChilds": {})",
+        R"("ClearPrefs": {})",
+        R"("SampleLog": {})",
+        R"("GameMaster": {})",
+        R"("LevelGateTrigger": {})",
+        R"("LevelConvertPellmarch": {})",
+        R"("LevelConvertSplitter": {})",
+        R"("ButtonGiftBox": {})",
+        R"("FinishAnimationTrigger": {})",
+        R"("LevelStart": {"particles": "Child"})",
+        R"("Animator": {"states": {"Show": {"tracks": []}}, "initial": "Show"}, "MenuAnimationStateMachine": {})"};
+    UserPrefs::setInt("level", 7);
+    for (const std::string& marker : markers) {
+        const Ref<Object> holder =
+            Place(R"({"name": "Holder", )" + marker + R"(, "children": [{"name": "Child"}]})");
+        RunSeconds(0.5);
+        if (const Ref<RemoveAllChilds> remover = holder->Get<RemoveAllChilds>()) remover->DoIt();
+        RunFrames();
+        EXPECT_TRUE(holder->IsActiveInHierarchy()) << marker;
+        EXPECT_TRUE(holder->FindChild("Child")) << marker;
+        EXPECT_EQ(UserPrefs::getInt("level", 0), 7) << marker;
+        holder->DestroyNow();
+    }
 }
 
 TEST_F(BehavioursTest, SpinnersAndTheSkyTurnOnScaledTime) {

@@ -84,6 +84,29 @@ TEST_F(UtilsTest, TheDeviceClassFollowsTheScreensShape) {
     }
 }
 
+// A swipe measures the same on every screen: its pixels are scaled by the density, and the longest stroke
+// that counts in a step shrinks on tall screens and grows with a low frame rate, but never below 75.
+TEST_F(UtilsTest, SwipesAreScaledByTheScreensDensityAndTheFrameRate) {
+    struct Case {
+        int width, height;
+        float dpi, multiplier, limitAt60, limitAt30;
+    };
+    const Case cases[] = {
+        {540, 960, 200, 1.63f, 87.36f, 174.72f},
+        {1080, 2400, 400, 0.815f, 75, 145.54f},
+        // Too coarse a density to believe: the height alone decides, and nothing is limited.
+        {200, 250, 160, 3, 1000, 1000}};
+    for (const Case& screen : cases) {
+        Screen::Resize(screen.width, screen.height);
+        EXPECT_FLOAT_EQ(Utils::GetDPI(), screen.dpi) << screen.height;
+        EXPECT_NEAR(Utils::GetDPIratio(), screen.dpi / 130, 1e-5f) << screen.height;
+        EXPECT_NEAR(Utils::GetScreenTouchMultiplier(), screen.multiplier, 1e-4f) << screen.height;
+        EXPECT_NEAR(Utils::GetScreenTouchLimit(true, 60), screen.limitAt60, 0.01f) << screen.height;
+        EXPECT_NEAR(Utils::GetScreenTouchLimit(true, 30), screen.limitAt30, 0.01f) << screen.height;
+        EXPECT_NEAR(Utils::GetScreenTouchLimit(false, 60), screen.limitAt30, 0.01f) << "kept";
+    }
+}
+
 TEST_F(UtilsTest, ABoxIsAlignedOnOneAxisOnly) {
     const Bounds box{{9, 9, 9}, Vec3{2}}, reference{{}, Vec3{10}};
     EXPECT_EQ(Utils::GetPositionAlignXLeftOut(box, reference), Vec3(-6, 9, 9));

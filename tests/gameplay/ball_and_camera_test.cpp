@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_queries.h"
 #include "framework/events/global_event_manager.h"
 #include "framework/user_prefs.h"
@@ -232,6 +233,51 @@ TEST_F(BallTest, TuningIsSavedButOnlySomeOfItIsReadBack) {
     panel->Remove();
     RunFrames(2);
     EXPECT_THAT(VisibleTexts(), testing::IsEmpty());
+}
+
+TEST_F(BallTest, AWorldLabelTurnsWithTheCamera) {
+    StartPlank(kWideFloor);
+    const Quat facing = Euler(0, 180, 0);
+    const Ref<Object> label = Place(R"({"rotation": [0, 180, 0], "BillboardUI": {}})");
+    Tap();
+    Roll(kRight * 8.f);
+    RunSeconds(2);
+    EXPECT_GT(Angle(label->Rotation(), facing), 30);
+    EXPECT_LT(Angle(label->Rotation(), View().object.Rotation() * facing), 0.1f);
+}
+
+TEST_F(BallTest, TheFreeCameraFliesWithTheKeysAndTurnsWithADrag) {
+    const Ref<Object> eye = Place(R"({"CameraFreeMove": {"mainSpeed": 10}})");
+    InputFeed::KeyChanged(Key::W, true);
+    RunSeconds(1);
+    InputFeed::KeyChanged(Key::W, false);
+    RunFrames();
+    EXPECT_NEAR(eye->Position().z, 10, 0.3f);
+
+    InputFeed::MouseMoved({100, 100});
+    RunFrames();
+    InputFeed::MouseChanged(MouseButton::Left, true);
+    RunFrames();
+    InputFeed::MouseMoved({140, 100});
+    RunFrames();
+    EXPECT_NEAR(eye->EulerAngles().y, 10, 0.01f);
+}
+
+TEST_F(BallTest, AShadowCameraPaintsItsPlaneAtTheEndOfTheFrame) {
+    const Ref<Object> rig = Place(R"({"children": [
+        {"name": "Shadows", "position": [0, 10, 0], "rotation": [90, 0, 0], "Camera": {"orthographic": true},
+         "ShadowCam": {"shadowPlane": "Plane", "shadowShader": "Silhouette", "captureWidth": 64, "captureHeight": 64}},
+        {"name": "Plane", "scale": [8, 8, 1], "MeshRenderer": {"mesh": "meshes/quad", "materials": ["materials/gold"]}},
+        {"name": "Sprite", "position": [0, 1, 0], "MeshRenderer": {"mesh": "meshes/quad"}, "ShadowSprite": {}}]})");
+    EXPECT_TRUE(rig->FindChild("Sprite")->Get<Renderer>()->CastsShadows());
+    RunFrames();
+    const Camera& camera = *rig->FindChild("Shadows")->Get<Camera>();
+    EXPECT_FALSE(camera.IsEnabled());
+    EXPECT_EQ(camera.orthographicSize, 4);
+    const Ref<Object> plane = rig->FindChild("Plane");
+    EXPECT_TRUE(plane->IsActiveSelf());
+    EXPECT_EQ(plane->Get<MeshRenderer>()->Materials()[0]->GetTexture(), camera.targetTexture);
+    EXPECT_EQ(Assets::Load<Material>("materials/gold")->GetTexture(), nullptr);
 }
 
 }  // namespace

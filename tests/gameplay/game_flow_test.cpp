@@ -1,11 +1,13 @@
 #include "economy/economy.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
+#include "engine/render/renderer.h"
 #include "framework/events/global_event_manager.h"
 #include "game_support/play_test.h"
 #include "gameplay/game_events.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/level_end.h"
+#include "gameplay/level/level_finish_activator.h"
 #include "gameplay/level/spawn_point.h"
 #include "gameplay/progress/game_mode_manager.h"
 
@@ -233,6 +235,28 @@ TEST_F(GameFlowTest, TheArenaGameLoadsItsLevelsCentredAndSurvivesAMissingOne) {
     EXPECT_THAT(chronicle.Take(), ElementsAre("LevelLoading", "NoGame"));
     EXPECT_EQ(Game::currentLevelNumber, -1);
     EXPECT_THAT(LogText(), HasSubstr("Level 778 could not be loaded"));
+}
+
+TEST_F(GameFlowTest, AFinishFlapTiltsAtItsSpeedAndChangesItsLookOnceAtRest) {
+    const Ref<Object> flap = Place(
+        R"({"rotation": [0, 90, 0], "MeshRenderer": {"mesh": "meshes/cube", "materials": ["materials/wood"]},
+        "LevelFinishActivatorPart": {"materialActivated": "materials/gold", "materialDeactivated": "materials/wood"}})");
+    LevelFinishActivatorPart& part = *flap->Get<LevelFinishActivatorPart>();
+    const Quat rest = flap->Rotation();
+    const auto look = [&] { return flap->Get<Renderer>()->Materials().at(0); };
+    part.ActivatePartDelayed(0.5f);
+    RunSeconds(0.55);
+    EXPECT_GT(Angle(flap->Rotation(), rest), 2);
+    EXPECT_LT(Angle(flap->Rotation(), rest), 14);
+    EXPECT_NE(look(), Assets::Load<Material>("materials/gold"));
+    RunSeconds(0.1);
+    EXPECT_LT(Angle(flap->Rotation(), rest * Euler(15, 0, 0)), 0.01f);
+    EXPECT_EQ(look(), Assets::Load<Material>("materials/gold"));
+
+    part.DeactivatePart();
+    RunSeconds(0.2);
+    EXPECT_LT(Angle(flap->Rotation(), rest), 0.01f);
+    EXPECT_EQ(look(), Assets::Load<Material>("materials/wood"));
 }
 
 }  // namespace

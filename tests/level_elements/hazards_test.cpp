@@ -3,7 +3,6 @@
 #include "engine/audio/audio_output.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/authoring_stage.h"
-#include "game_support/play_test.h"
 #include "gameplay/level/level_controller.h"
 #include "level_elements/behaviours/launchers/brolvex.h"
 #include "level_elements/behaviours/launchers/bullet_ball.h"
@@ -13,6 +12,7 @@
 #include "level_elements/controllers/launchers.h"
 #include "level_elements/controllers/props.h"
 #include "level_elements/controllers/rotors.h"
+#include "level_elements/element_play_test.h"
 
 namespace test {
 namespace {
@@ -23,7 +23,7 @@ using testing::ElementsAre;
 using testing::FloatNear;
 
 // One element on the plank, whose floor lies at height 0, with the real ball.
-class HazardTest : public PlayTest {
+class HazardTest : public ElementPlayTest {
 protected:
     // For an open authoring stage. `keys` change the element's template.
     static Ref<Object> Author(AuthoringStage& stage, std::string_view kind, std::string_view keys) {
@@ -44,12 +44,7 @@ protected:
             Author(stage, kind, keys);
             level = stage.Bake(*plank);
         }
-        Instantiate(*level)->SetName("LEVEL");
-        PlaceGame();
-        bool isReady = false;
-        gameplay::LevelController::LevelReadyEvent.Add(&listener, [&](auto&&) { isReady = true; });
-        ASSERT_TRUE(RunUntil([&] { return isReady; }));
-        gameplay::LevelController::LevelReadyEvent.RemoveAll(&listener);
+        Play(*level);
         readyTime = Time::Now();
     }
     void PutBall(Vec3 position, Vec3 velocity = {}) {
@@ -78,7 +73,6 @@ protected:
     static RigidBody& Body(std::string_view name) { return *FindObject(name)->Get<RigidBody>(); }
     static const Mesh& MeshOf(const Object& piece) { return *piece.Get<MeshRenderer>()->SharedMesh(); }
 
-    Entity listener;
     double readyTime = 0;
 };
 
@@ -333,40 +327,30 @@ struct Encounter {
     Vec3 ball;
     // It ends up at least this far from there, along this direction.
     Vec3 displacement;
+    // Whether a world reset puts it back as it was when the level was ready.
+    bool returns = false;
 };
 
-class EncounterTest : public HazardTest, public testing::WithParamInterface<Encounter> {
-protected:
-    static std::vector<Mat4> Poses() {
-        std::vector<Mat4> poses;
-        for (const Object* piece : FindObject("LEVEL")->Subtree()) poses.push_back(piece->LocalToWorld());
-        return poses;
-    }
-};
+void PrintTo(const Encounter& encounter, std::ostream* out) {
+    *out << encounter.kind;
+}
 
-TEST_P(EncounterTest, MovesTheBallFreezesInAPauseAndDoesNotGrow) {
-    const auto& [kind, keys, start, displacement] = GetParam();
+class EncounterTest : public HazardTest, public testing::WithParamInterface<Encounter> {};
+
+TEST_P(EncounterTest, MovesTheBallFreezesInAPauseDoesNotGrowAndMayStartOver) {
+    const auto& [kind, keys, start, displacement, returns] = GetParam();
     Start(kind, keys);
+    const std::vector<Mat4> ready = Poses();
     PutBall(start);
-    const auto isDisplaced = [&] {
-        return Dot(BallPosition() - start, displacement) > SquaredLength(displacement);
-    };
-    EXPECT_TRUE(RunUntil(isDisplaced, 8));
+    EXPECT_TRUE(RunUntilDisplaced(start, displacement));
     PutBall({0, 0.5f, 0});
-
-    Game::Pause();
-    RunFrames();
-    const std::vector<Mat4> frozen = Poses();
-    RunSeconds(1);
-    EXPECT_TRUE(Poses() == frozen);
-    Game::Unpause(true);
-    RunSeconds(1);
-    EXPECT_FALSE(Poses() == frozen);
+    ExpectStillInAPause(true, 1);
 
     RunSeconds(15);
     const int objects = World::Current().ObjectCount();
     RunSeconds(30);
     EXPECT_LE(World::Current().ObjectCount(), objects + 1);
+    if (returns) ExpectResetTo(ready);
 }
 
 const std::string kBesideTheTrack = R"("position": [-2.7, 0.55, 10], "rotation": [0, 90, 0])";
@@ -374,19 +358,20 @@ const Encounter kEncounters[] = {
     {"hammer", R"("position": [0, 2.5, 10])", {0, 0.5f, 10}, {3, 0, 0}},
     {"pendulum", R"("position": [0, 2.5, 10])", {0, 0.5f, 10}, {-2, 0, 0}},
     {"spinner", R"("position": [0, 0.6, 10])", {0, 0.5f, 11.3f}, {1, 0, 0}},
-    {"propeller", R"("position": [0, 3, 10])", {0, 0.5f, 10}, {-2, 0, 0}},
+    {"propeller", R"("position": [0, 3, 10])", {0, 0.5f, 10}, {-2, 0, 0}, true},
     {"cannon", kBesideTheTrack, {0, 0.5f, 10}, {3, 0, 0}},
     {"dropper", kBesideTheTrack, {0, 0.5f, 10}, {1, 0, 0}},
     {"spawner", kBesideTheTrack, {0, 0.5f, 10}, {2, 0, 0}},
     {"portal_gun", R"("position": [0, 0.5, 10], "rotation": [0, 90, 0])", {0, 0.5f, 10.3f}, {0, 0, 1}},
-    {"roller", R"("position": [9, -2, 10])", {9, 0.5f, 10}, {2, -2, 0}},
+    {"roller", R"("position": [9, -2, 10])", {9, 0.5f, 10}, {2, -2, 0}, true},
     {"turntable", R"("position": [9, -0.25, 10])", {9, 0.5f, 12}, {1, 0, 0}},
     {"swing_platform", R"("position": [9, -0.25, 10])", {9, 0.5f, 10}, {2, 0, 0}},
     {"path_platform", R"("position": [9, -0.25, 10])", {6, 0.5f, 10}, {0.5f, 0, 0}},
     {"plank",
      R"("position": [9, -0.25, 10], "ControllerPlatformBalance": {"autoMovement": true})",
      {9, 0.5f, 10},
-     {0, 0, 1}},
+     {0, 0, 1},
+     true},
 };
 INSTANTIATE_TEST_SUITE_P(Hazards, EncounterTest, testing::ValuesIn(kEncounters),
                          [](const auto& row) { return row.param.kind; });

@@ -44,18 +44,28 @@ TEST_F(LevelFileTest, AMistakeNamesTheFileAndTheElement) {
 }
 
 TEST_F(LevelFileTest, SlopesMeetTheirFloorsWithoutAGapOrAStep) {
-    Instantiate(*Build(R"({"piece": "start", "length": 6}, {"piece": "slope", "length": 10, "rise": 3},
-                          {"piece": "floor", "length": 4}, {"piece": "slope", "length": 6, "rise": -2}, {"piece": "finish"})"));
-    RunSeconds(0.1);
-    constexpr float kStride = 0.05f;
-    float height = 0;
-    for (float z = 0.1f; z < 28; z += kStride) {
-        const std::optional<RaycastHit> ground = Physics::Raycast({{1.8f, 10, z}, -kUp}, 20);
-        ASSERT_TRUE(ground) << z;
-        ASSERT_NEAR(ground->point.y, height, 0.4f * kStride) << z;
-        height = ground->point.y;
+    // A ferry stands still until its level is ready, and a run of a millimetre leaves no gap to speak of.
+    const std::pair<std::string_view, std::string_view> kinds[] = {
+        {"slope", ""}, {"belt_slope", ""}, {"ferry_slope", R"(, "travel": [0, 0, 0.001])"}};
+    for (const auto& [kind, travel] : kinds) {
+        SCOPED_TRACE(kind);
+        const Ref<Object> level = Instantiate(*Build(fmt::format(
+            R"({{"piece": "start", "length": 6}}, {{"piece": "{0}", "length": 10, "rise": 3{1}}},
+               {{"piece": "floor", "length": 4}}, {{"piece": "{0}", "length": 6, "rise": -2{1}}}, {{"piece": "finish"}})",
+            kind, travel)));
+        RunSeconds(0.1);
+        constexpr float kStride = 0.05f;
+        float height = 0;
+        for (float z = 0.1f; z < 28; z += kStride) {
+            const std::optional<RaycastHit> ground = Physics::Raycast({{1.8f, 10, z}, -kUp}, 20);
+            ASSERT_TRUE(ground) << z;
+            ASSERT_NEAR(ground->point.y, height, 0.4f * kStride) << z;
+            height = ground->point.y;
+        }
+        EXPECT_NEAR(height, 1, 0.001f);
+        level->DestroyNow();
+        RunFrames();
     }
-    EXPECT_NEAR(height, 1, 0.001f);
 }
 
 }  // namespace

@@ -56,6 +56,24 @@ TEST_F(MovingBehavioursTest, ABeltStaysInPlaceCarriesTheBallAndFreezesInAPause) 
     EXPECT_TRUE(hum.mute);
 }
 
+TEST_F(MovingBehavioursTest, AResetBeltRunsOnFromWhereItIsNow) {
+    StartOnSlab(R"("Conveyor": {"speed": 2})");
+    RunSteps(3);
+    // Left alone it carries on unchanged.
+    const Vec2 offset = Top().GetTextureOffset();
+    Game::ResetLevel();
+    RunSteps(1);
+    EXPECT_NEAR(Top().GetTextureOffset().y, Repeat(offset.y - 0.25f * 2 * 0.02f, 1), 1e-5f);
+    EXPECT_THAT(Slab().Position(), IsNear({0, -0.25f, 0}));
+
+    // Moved, it stays where it has been put.
+    Slab().Get<RigidBody>()->SetPosition({0, -0.25f, 5});
+    Game::ResetLevel();
+    RunSteps(5);
+    EXPECT_THAT(Slab().Position(), IsNear({0, -0.25f, 5}));
+    EXPECT_THAT(Slab().Get<RigidBody>()->Velocity(), IsNear({0, 0, 2}, 1e-3f));
+}
+
 TEST_F(MovingBehavioursTest, APlatformKeepsItsTimetableThroughAPauseAndStartsOverAfterAReset) {
     StartOnSlab(R"("PlatformMobile": {"startPositionOffset": [0, 0, -1], "finishPositionOffset": [0, 0, 3],
         "delay": 1, "speed": 2, "pause": 0.5, "dependencies": ["Rider"], "dependenciesOffsets": [[9, 0.25, 0]]})");

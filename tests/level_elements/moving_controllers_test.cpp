@@ -1,44 +1,18 @@
-#include "app/components/components.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/authoring_stage.h"
+#include "level_elements/authoring_test.h"
 #include "level_elements/behaviours/platform_mobile.h"
 #include "level_elements/controllers/controller_conveyor.h"
 #include "level_elements/controllers/controller_pipe.h"
 #include "level_elements/controllers/controller_platform_mobile.h"
 #include "level_elements/controllers/controller_platform_mobile_slope.h"
 #include "level_elements/controllers/controller_platform_temporary.h"
-#include "support/engine_test.h"
 
 namespace test {
 namespace {
 
 using namespace level_elements;
 
-// The shipped templates on an authoring stage.
-class MovingControllersTest : public EngineTest {
-protected:
-    MovingControllersTest() { app::RegisterGameComponents(); }
-
-    // A slope's locks are opened, so that its box decides its angle.
-    template <class T>
-    T& Author(const std::string& name, Vec3 size) {
-        T& controller = *Template{"elements/" + name}.Instantiate()->template Get<T>();
-        controller.SetupRemoteControl();
-        if (const auto panel = BoxOf(controller).template Get<PresetsSlope>()) panel->lockLenght = false;
-        Resize(controller, size);
-        return controller;
-    }
-    void Resize(ControllerGeneric& controller, Vec3 size) {
-        BoxOf(controller).SetLocalScale(size);
-        Settle();
-    }
-    void Settle() {
-        for (int i = 0; i < 6; ++i) stage.RunFrame();
-    }
-    static Object& BoxOf(ControllerGeneric& controller) { return controller.remoteControl->object; }
-
-    AuthoringStage stage;
-};
+class MovingControllersTest : public AuthoringTest {};
 
 // The largest distance from a corner of one piece's end ring to the nearest corner of the other piece.
 float SeamBetween(const Object& joint, float end, const Object& other) {
@@ -54,6 +28,47 @@ float SeamBetween(const Object& joint, float end, const Object& other) {
         widest = std::max(widest, nearest);
     }
     return widest;
+}
+
+TEST_F(MovingControllersTest, ASlopesSlabAndPrismsHaveTheirWorkedSizes) {
+    const struct {
+        Vec3 asked, box;
+        float angle;
+        Vec3 slab, prism;
+    } cases[] = {
+        {{1, 6, 10}, {1, 6, 10}, 29.128f, {4, 2, 44.677f}, {4, 0.520f, 2}},
+        // The slab's thickness spans the box's diagonal, so even the lowest box tilts it.
+        {{1, 0.5f, 10}, {1, 1, 10}, 2.866f, {4, 2, 39.948f}, {4, 0.050f, 2}},
+    };
+    auto& slope = Author<ControllerFloorSlope>("slope", Vec3{3});
+    for (const auto& [asked, box, angle, slab, prism] : cases) {
+        Resize(slope, asked);
+        EXPECT_THAT(BoxOf(slope).LocalScale(), IsNear(box));
+        EXPECT_NEAR(ToEuler(slope.cub->LocalRotation()).x, 360 - angle, 1e-3f);
+        EXPECT_THAT(slope.cub->LocalScale(), IsNear(slab, 2e-3f));
+        for (const Ref<Object>& piece : slope.Prisms())
+            EXPECT_THAT(piece->LocalScale(), IsNear(prism, 2e-3f));
+    }
+    EXPECT_NEAR(SlopeGeometry::LengthFor(29.128f, 6, 0.5f), 10, 1e-3f);
+    EXPECT_NEAR(SlopeGeometry::HeightFor(29.128f, 10, 0.5f), 6, 1e-3f);
+}
+
+TEST_F(MovingControllersTest, ASlopesPanelKeepsItsLockedSideAndItsAngleInBounds) {
+    auto& slope = Author<ControllerFloorSlope>("slope", {1, 6, 10});
+    auto& panel = PanelOf<PresetsFloorSlope>(*slope.remoteControl);
+    panel.lockHeight = true;
+    Settle();
+    panel.angle = 95;
+    Settle();
+    EXPECT_EQ(panel.angle, 89);
+    EXPECT_THAT(slope.Size(), IsNear({1, 6, SlopeGeometry::LengthFor(89, 6, 0.5f)}));
+
+    panel.lockLenght = true;
+    Settle();
+    panel.angle = 40;
+    Settle();
+    EXPECT_NEAR(panel.angle, 89, 1e-3f);
+    EXPECT_EQ(slope.unghiRampa, panel.angle);
 }
 
 TEST_F(MovingControllersTest, TheEndBumpSitsWhereTheBeltCarriesTo) {
@@ -82,8 +97,12 @@ TEST_F(MovingControllersTest, PipesHaveTheirWorkedSizes) {
     EXPECT_NEAR(slope.unghiRampa, 27.129f, 1e-3f);
     EXPECT_THAT(slope.cub->LocalScale(), IsNear({1, 10.724f, 1}, 1e-3f));
     EXPECT_NEAR(slope.prisma1->LocalScale().z, 0.2413f, 1e-4f);
+    // A pipe may fall by less than its width, down to level.
     Resize(slope, {1.5f, 1, 10});
-    EXPECT_THAT(BoxOf(slope).LocalScale(), IsNear({1.5f, 3, 10}));
+    EXPECT_THAT(BoxOf(slope).LocalScale(), IsNear({1.5f, 1.5f, 10}));
+    Resize(slope, {2, 3, 8});
+    EXPECT_THAT(BoxOf(slope).LocalScale(), IsNear({2, 3, 8}));
+    EXPECT_NEAR(slope.unghiRampa, 7.24f, 0.01f);
 
     auto& corner = Author<ControllerPipeCorner>("pipe_corner", {1, 6, 10});
     EXPECT_NEAR(corner.unghiRampa, 29.055f, 1e-3f);
@@ -105,7 +124,7 @@ TEST_F(MovingControllersTest, APipesPiecesMeetWithoutASeam) {
         EXPECT_LT(SeamBetween(*pipe.prisma3, 0, *pipe.cub), 1e-3f);
         EXPECT_LT(SeamBetween(*pipe.prisma3, 1, *pipe.prisma4), 1e-3f);
     };
-    for (const Vec3& size : {Vec3{1, 6, 10}, Vec3{2, 9, 3}, Vec3{2, 2, 2}}) {
+    for (const Vec3& size : {Vec3{1, 6, 10}, Vec3{2, 9, 3}, Vec3{2, 2, 2}, Vec3{2, 3, 8}}) {
         SCOPED_TRACE(testing::PrintToString(size));
         expectSealed(Author<ControllerPipeSlope>("pipe_slope", size));
         expectSealed(Author<ControllerPipeCorner>("pipe_corner", size));

@@ -134,6 +134,15 @@ TEST_F(Catalogue, PlaysTheLevelsInOrderAndThenRepeatsTheLast) {
     EXPECT_EQ(LevelSpawner::Instance()->GetNextLevelTemplate().Path(), "trial/elsewhere/c");
 }
 
+TEST_F(Catalogue, TheCasualLevelsCanBeReadAgainFromTheirFolder) {
+    LevelSpawner& catalogue = *LevelSpawner::Instance();
+    catalogue.casualLevels.clear();
+    catalogue.CacheAndSortLevels();
+    std::vector<std::string> paths;
+    for (const Template& level : catalogue.casualLevels) paths.push_back(level.Path());
+    EXPECT_THAT(paths, ElementsAre("trial/casual/a", "trial/casual/B", "trial/casual/entry"));
+}
+
 TEST_F(Catalogue, EachModeKeepsItsOwnProgress) {
     GameStatic::CurrentMode = CustomMode::Xmas;
     EXPECT_EQ(Spawn(), "winter");

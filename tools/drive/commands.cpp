@@ -72,7 +72,7 @@ struct Call {
 };
 
 void Shot(const Call& call) {
-    if (!Graphics::Capture().WritePng(call.arguments.Text()))
+    if (!Graphics::Capture().Write(call.arguments.Text()))
         throw std::runtime_error{"the picture can't be written"};
 }
 

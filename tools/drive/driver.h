@@ -19,6 +19,8 @@ struct DriverOptions {
     std::vector<std::string> preferences;
     // Played in place of the catalogue's level.
     std::optional<std::filesystem::path> levelFile;
+    // Where the driver's tool writes what was heard.
+    std::optional<std::filesystem::path> soundFile;
 };
 
 // The game without a window, on a virtual clock, worked through its real input. Positions are fractions of

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "drive/commands.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/display/display.h"
@@ -12,7 +13,7 @@ using namespace drive;
 
 std::optional<DriverOptions> ReadOptions(int argc, char** argv) {
     DriverOptions options;
-    std::vector<std::string> seeds, remoteConfigs, levels;
+    std::vector<std::string> seeds, remoteConfigs, levels, sounds;
     const std::optional<app::Options> game = app::ParseCommandLine(
         argc, argv,
         "Runs the game without a window: a command on each line of input, a reply in JSON for each.",
@@ -21,6 +22,7 @@ std::optional<DriverOptions> ReadOptions(int argc, char** argv) {
             {"--remote", "JSON", "The remote configuration, in place of the shipped one", &remoteConfigs},
             {"--set", "KEY=VALUE", "A preference stored before start-up", &options.preferences},
             {"--level", "FILE", "Play this level file in place of the catalogue's", &levels},
+            {"--sound", "FILE", "Write what the mixer heard to this WAV file at the end", &sounds},
         });
     if (!game) return std::nullopt;
 
@@ -32,6 +34,7 @@ std::optional<DriverOptions> ReadOptions(int argc, char** argv) {
     }
     if (!remoteConfigs.empty()) options.remoteConfig = remoteConfigs.back();
     if (!levels.empty()) options.levelFile = std::filesystem::absolute(levels.back());
+    if (!sounds.empty()) options.soundFile = sounds.back();
     return options;
 }
 
@@ -40,6 +43,8 @@ void Serve(DriverOptions options) {
     std::optional<TemporaryFolder> scratch;
     if (!options.game.dataFolder) options.game.dataFolder = scratch.emplace().Path();
 
+    // The loopback mixes in step with the virtual clock, so the recording is the same on every machine.
+    if (options.soundFile) AudioOutput::OpenLoopback();
     Driver driver{options};
     for (std::string line; std::getline(std::cin, line);) {
         if (Trim(line).empty()) continue;
@@ -47,6 +52,7 @@ void Serve(DriverOptions options) {
         driver.SaveCalendar();
         std::cout << reply << std::endl;
     }
+    if (options.soundFile) AudioOutput::TakeCapture().SaveWav(*options.soundFile);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ bool WriteAll(const std::filesystem::path& folder) {
     FrameLoop loop;
     app::RegisterGameComponents();
     for (const Template& skin : Template::AllIn("skins")) {
-        if (!Portrait(skin, loop).WritePng(folder / (skin.Root().Name() + ".png"))) return false;
+        if (!Portrait(skin, loop).Write(folder / (skin.Root().Name() + ".png"))) return false;
     }
     return true;
 }

@@ -22,7 +22,7 @@ constexpr int kMostDeaths = 3;
 constexpr double kSecondsBetweenPictures = 4;
 
 void Photograph(const std::string& file) {
-    if (!Graphics::Capture().WritePng(file)) throw std::runtime_error{file + " can't be written"};
+    if (!Graphics::Capture().Write(file)) throw std::runtime_error{file + " can't be written"};
 }
 
 // Photographs the whole course from above and behind.
@@ -74,13 +74,15 @@ bool Try(const DriverOptions& options, PilotOrders orders, const std::optional<s
 
 int main(int argc, char** argv) {
     try {
-        std::vector<std::string> levels, pictures, noises, traces;
+        std::vector<std::string> levels, pictures, noises, seeds, shortCuts, traces;
         const std::optional<app::Options> game = app::ParseCommandLine(
             argc, argv, "Lets the pilot play a level file, and says how it went.",
             {
                 {"--level", "FILE", "The level", &levels},
                 {"--pictures", "PREFIX", "Save an overview, and a picture every few seconds", &pictures},
                 {"--noise", "SHARE", "The usual error of the pilot's strokes, such as 0.1", &noises},
+                {"--seed", "N", "The seed of all chance, the pilot's errors too; 1 by default", &seeds},
+                {"--shortcuts", "yes", "Take the short cuts that the level's hints name", &shortCuts},
                 {"--trace", "yes", "Write a line for every stroke", &traces},
             });
         if (!game) return EXIT_SUCCESS;
@@ -89,9 +91,16 @@ int main(int argc, char** argv) {
         DriverOptions options{.game = *game, .levelFile = std::filesystem::absolute(levels.back())};
         options.game.dataFolder = data.Path();
         options.game.scene = TrackSceneFor(*options.levelFile);
+        if (!seeds.empty()) {
+            const std::optional<std::uint64_t> seed = ParseNumber<std::uint64_t>(seeds.back());
+            if (!seed) throw std::invalid_argument{"--seed: expected a whole number"};
+            options.seed = *seed;
+        }
         const PilotOrders orders{.limitSeconds = kLongestPlay,
                                  .noise = noises.empty() ? 0 : ParseNumber<float>(noises.back()).value_or(0),
+                                 .seed = options.seed,
                                  .mostDeaths = kMostDeaths,
+                                 .takesShortCuts = !shortCuts.empty(),
                                  .traces = !traces.empty()};
         const bool isClean =
             Try(options, orders, pictures.empty() ? std::nullopt : std::optional{pictures.back()});

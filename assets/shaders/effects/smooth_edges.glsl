@@ -1,14 +1,16 @@
-// Finds the direction of an edge from the four corners of a pixel, and blurs along it.
+// Finds the direction of an edge from a pixel's four neighbours, and blurs along it.
 #include "effects/full_screen.glsl"
 
 vec4 Shade(vec4 pixel) {
-    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
-    float a = Brightness(texture(_MainTex, mainUv + texel * vec2(-0.5, -0.5)));
-    float b = Brightness(texture(_MainTex, mainUv + texel * vec2(0.5, -0.5)));
-    float c = Brightness(texture(_MainTex, mainUv + texel * vec2(-0.5, 0.5)));
-    float d = Brightness(texture(_MainTex, mainUv + texel * vec2(0.5, 0.5)));
-    vec2 along = vec2(a + b - c - d, b + d - a - c);
-    vec2 size = abs(along);
-    along = clamp(along / (min(size.x, size.y) + 0.02), -3.0, 3.0) * texel * 0.3;
+    ivec2 size = textureSize(_MainTex, 0);
+    ivec2 here = ivec2(mainUv * vec2(size));
+    float n = Brightness(texelFetch(_MainTex, here + ivec2(0, 1), 0));
+    float s = Brightness(texelFetch(_MainTex, here - ivec2(0, 1), 0));
+    float e = Brightness(texelFetch(_MainTex, here + ivec2(1, 0), 0));
+    float w = Brightness(texelFetch(_MainTex, here - ivec2(1, 0), 0));
+    vec2 along = vec2(s - n, e - w);
+    vec2 extent = abs(along);
+    vec2 texel = 1.0 / vec2(size);
+    along = clamp(along / (min(extent.x, extent.y) + 0.04), -3.0, 3.0) * texel * 0.3;
     return (texture(_MainTex, mainUv + along) + texture(_MainTex, mainUv - along)) * 0.5;
 }

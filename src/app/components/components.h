@@ -5,35 +5,29 @@ namespace app {
 
 void RegisterFramework();
 void RegisterGameplayCore();
-void RegisterGameplay();
 void RegisterRecording();
 void RegisterLevelElements();
 void RegisterMovingElements();
 void RegisterHazards();
-void RegisterEconomy();
 void RegisterSkins();  // with the shop, and the screens that give skins and coins away
 void RegisterArenaEconomy();
 void RegisterDialogs();
 void RegisterLevelMap();
-void RegisterMenus();
-void RegisterServices();
+void RegisterServices();  // the developers' tools and the network-neutral ad layer
 void RegisterMainServices();
 void RegisterMainPlay();
 
 inline void RegisterGameComponents() {
     RegisterFramework();
     RegisterGameplayCore();
-    RegisterGameplay();
     RegisterRecording();
     RegisterLevelElements();
     RegisterMovingElements();
     RegisterHazards();
-    RegisterEconomy();
     RegisterSkins();
     RegisterArenaEconomy();
     RegisterDialogs();
     RegisterLevelMap();
-    RegisterMenus();
     RegisterServices();
     RegisterMainServices();
     RegisterMainPlay();

@@ -66,6 +66,7 @@ std::optional<Key> ToKey(SDL_Scancode code) {
         case SDL_SCANCODE_S: return Key::S;
         case SDL_SCANCODE_D: return Key::D;
         case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+        case SDL_SCANCODE_SPACE: return Key::Space;
         default: return std::nullopt;
     }
 }

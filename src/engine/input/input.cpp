@@ -15,7 +15,7 @@ std::deque<Report> reports;
 std::vector<Touch> touches;
 Vec2 mousePosition;
 std::array<Press, 2> buttons;
-std::array<Press, static_cast<size_t>(Key::LeftShift) + 1> keys;
+std::array<Press, static_cast<size_t>(Key::Space) + 1> keys;
 
 Press& LeftButton() {
     return buttons[static_cast<size_t>(MouseButton::Left)];

@@ -9,7 +9,7 @@ namespace engine {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 enum class MouseButton { Left, Right };
 // Back is the phone's back button, and Escape on a keyboard.
-enum class Key { Back, W, A, S, D, LeftShift };
+enum class Key { Back, W, A, S, D, LeftShift, Space };
 
 // A finger on the screen. Positions are pixels from the bottom left.
 struct Touch {

@@ -71,7 +71,7 @@ Surface Decode(const std::string& file, float scale) {
 }
 
 // SDL's own files don't report a write that fails as they are closed, so the bytes are gathered first.
-std::optional<std::string> EncodePng(SDL_Surface& surface) {
+std::optional<std::string> Encode(SDL_Surface& surface, bool isJpeg) {
     std::string bytes;
     SDL_RWops sink{};
     sink.hidden.unknown.data1 = &bytes;
@@ -80,7 +80,9 @@ std::optional<std::string> EncodePng(SDL_Surface& surface) {
             ->append(static_cast<const char*>(data), size * count);
         return count;
     };
-    if (IMG_SavePNG_RW(&surface, &sink, 0) != 0) return std::nullopt;
+    constexpr int kJpegQuality = 90;
+    if ((isJpeg ? IMG_SaveJPG_RW(&surface, &sink, 0, kJpegQuality) : IMG_SavePNG_RW(&surface, &sink, 0)) != 0)
+        return std::nullopt;
     return bytes;
 }
 
@@ -144,14 +146,15 @@ void Bitmap::Paste(const Bitmap& patch, int x, int y) {
         std::copy_n(&patch.At(0, row), patch.width, &At(x, y + row));
 }
 
-bool Bitmap::WritePng(const std::filesystem::path& file) const {
+bool Bitmap::Write(const std::filesystem::path& file) const {
     const Surface surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)};
-    std::optional<std::string> png;
+    std::optional<std::string> encoded;
     if (surface && !pixels.empty()) {
         for (int y = 0; y < height; ++y) std::memcpy(RowOf(*surface, y), &At(0, y), width * sizeof(Pixel));
-        png = EncodePng(*surface);
+        const std::string extension = file.extension().string();
+        encoded = Encode(*surface, extension == ".jpg" || extension == ".jpeg");
     }
-    if (!png) {
+    if (!encoded) {
         Log::Error("{} can't be written: the picture can't be encoded", file.string());
         return false;
     }
@@ -159,7 +162,7 @@ bool Bitmap::WritePng(const std::filesystem::path& file) const {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     std::ofstream stream{file, std::ios::binary};
-    stream << *png;
+    stream << *encoded;
     stream.close();
     if (!stream) Log::Error("{} can't be written: {}", file.string(), std::strerror(errno));
     return static_cast<bool>(stream);

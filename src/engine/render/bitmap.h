@@ -45,8 +45,9 @@ public:
     Bitmap Resized(int newWidth, int newHeight) const;
     // Copies `patch` in, with its bottom left corner at x, y. Throws when it doesn't fit.
     void Paste(const Bitmap& patch, int x, int y);
-    // Creates the folder if need be. False, with the reason logged, when the file can't be written.
-    [[nodiscard]] bool WritePng(const std::filesystem::path& file) const;
+    // A PNG, or a JPEG without alpha when the name ends in ".jpg" or ".jpeg". Creates the folder if need be.
+    // False, with the reason logged, when the file can't be written.
+    [[nodiscard]] bool Write(const std::filesystem::path& file) const;
 
 private:
     int width = 0;

@@ -82,6 +82,9 @@ public:
         int minutes;
         int seconds;
         int hundredths;
+
+        // "mm:ss.hh"
+        std::string Text() const;
     };
 
     static float RoundFloat(float x, int decimals);

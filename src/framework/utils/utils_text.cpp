@@ -63,6 +63,10 @@ Utils::SplitTime Utils::GetSplitedTime(float seconds) {
     return {whole / 60, whole % 60, std::abs(RoundToInt(rounded * 100.0)) % 100};
 }
 
+std::string Utils::SplitTime::Text() const {
+    return fmt::format("{:02}:{:02}.{:02}", minutes, seconds, hundredths);
+}
+
 std::string Utils::EncodeTimeSpan(TimeSpan span) {
     const std::int64_t seconds = span.count() / 1000;
     const std::string text =

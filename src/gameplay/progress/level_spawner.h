@@ -32,7 +32,8 @@ public:
     static void CreateLevel(const Template& level);
     // Ordered by name, whatever its case.
     static std::vector<Template> GetLevelsFromResource(std::string_view path);
-    void CacheAndSortLevels() { casualLevels = GetLevelsFromResource("Levels/Normal"); }
+    // Reads the casual levels from the folder again.
+    void CacheAndSortLevels() { casualLevels = GetLevelsFromResource(folder + "/casual"); }
 
     // For trying out a level: it is played in place of the catalogue's.
     static inline Template levelOverride;

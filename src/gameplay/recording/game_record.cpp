@@ -13,6 +13,9 @@ namespace gameplay {
 namespace {
 
 constexpr int kDecimals = 5;
+// No level reaches this far from its centre, in metres, metres a second or degrees a second; a larger number
+// in a recording is garbage that would throw the ball out of the world.
+constexpr float kFarthest = 1e6f;
 
 void CreateAttribute(pugi::xml_node element, const char* name, const std::string& value) {
     element.append_attribute(name).set_value(value.c_str());
@@ -29,8 +32,32 @@ T NumberOf(pugi::xml_node element, const char* name) {
     throw std::invalid_argument{fmt::format("\"{}\" is not a number", name)};
 }
 
+float Checked(float number, const char* name) {
+    if (std::abs(number) > kFarthest)
+        throw std::invalid_argument{fmt::format("\"{}\" is out of reach", name)};
+    return number;
+}
+
 Vec3 VectorOf(pugi::xml_node element, const char* name) {
-    return Utils::StringToVector3(TextOf(element, name));
+    const Vec3 vector = Utils::StringToVector3(TextOf(element, name));
+    for (int axis = 0; axis < 3; ++axis) Checked(vector[axis], name);
+    return vector;
+}
+
+Quat RotationOf(pugi::xml_node element, const char* name) {
+    const Quat rotation = Utils::StringToQuaternion(TextOf(element, name));
+    for (int part = 0; part < 4; ++part) Checked(rotation[part], name);
+    // Rounding leaves a recorded rotation a little off unit length; a far longer or shorter one is garbage.
+    if (const float length = glm::length(rotation); length < 0.5f || length > 2) {
+        throw std::invalid_argument{fmt::format("\"{}\" is not a rotation", name)};
+    }
+    return glm::normalize(rotation);
+}
+
+float DurationOf(pugi::xml_node element, const char* name) {
+    const float seconds = Checked(NumberOf<float>(element, name), name);
+    if (seconds < 0) throw std::invalid_argument{fmt::format("\"{}\" is negative", name)};
+    return seconds;
 }
 
 }  // namespace
@@ -55,11 +82,11 @@ GameRecord GameRecord::FromXml(std::string_view text) {
         for (const pugi::xml_node item : list) {
             if (item.type() != pugi::node_element) continue;
             if (name == "BallData") {
-                record.steps.push_back({VectorOf(item, "pos"), Utils::StringToQuaternion(TextOf(item, "rot")),
-                                        VectorOf(item, "vel"), VectorOf(item, "avel")});
+                record.steps.push_back({VectorOf(item, "pos"), RotationOf(item, "rot"), VectorOf(item, "vel"),
+                                        VectorOf(item, "avel")});
             } else if (name == "TouchData") {
                 record.swipes.push_back({NumberOf<int>(item, "f"), VectorOf(item, "posS"),
-                                         VectorOf(item, "posE"), NumberOf<float>(item, "dur")});
+                                         VectorOf(item, "posE"), DurationOf(item, "dur")});
             }
         }
     }

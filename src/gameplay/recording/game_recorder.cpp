@@ -24,6 +24,8 @@ void GameRecorder::StartRecording() {
     isRecording = true;
     record = {};
     openSwipe.reset();
+    // A touch from before, such as the press on the record button, begins no swipe of this recording.
+    if (const Ref<BallBehaviour> ball = BallBehaviour::GetInstance()) ball->GetRecordData();
 }
 
 bool GameRecorder::StopRecording() {
@@ -40,14 +42,14 @@ bool GameRecorder::StopRecording() {
 }
 
 void GameRecorder::FixedUpdate() {
-    if (!isRecording) return;
-    const auto [position, rotation, velocity, angularVelocity, touch] =
-        BallBehaviour::GetInstance()->GetRecordData();
+    const Ref<BallBehaviour> ball = BallBehaviour::GetInstance();
+    if (!isRecording || !ball) return;
+    const auto [position, rotation, velocity, angularVelocity, touch] = ball->GetRecordData();
     const int recordFrameCount = static_cast<int>(record.steps.size());
     const Vec3 place = ConvertTouchPosToScreenRelative(touch.recordTouchPosition);
     if (touch.recordTouch && touch.recordTouchState == Utils::TouchState::touchBegin) {
         openSwipe = {.frame = recordFrameCount, .start = place};
-    } else if (touch.recordTouch && openSwipe) {
+    } else if (touch.recordTouch && touch.recordTouchState == Utils::TouchState::touchEnd && openSwipe) {
         openSwipe->end = place;
         openSwipe->duration = Time::FixedDelta() * (recordFrameCount - openSwipe->frame);
         record.swipes.push_back(*std::exchange(openSwipe, std::nullopt));

@@ -16,6 +16,7 @@ void GameRecorderPlayer::Describe(Fields<GameRecorderPlayer>& fields) {
     fields.Add("loadFromResources", &GameRecorderPlayer::loadFromResources);
     fields.Add("resumeAfterPlay", &GameRecorderPlayer::resumeAfterPlay);
     fields.Add("isPlaying", &GameRecorderPlayer::isPlaying);
+    fields.Add("haveTouches", &GameRecorderPlayer::haveTouches);
 }
 
 void GameRecorderPlayer::Init() {
@@ -25,7 +26,7 @@ void GameRecorderPlayer::Init() {
 }
 
 void GameRecorderPlayer::Forget() {
-    isPlaying = false;
+    isPlaying = haveTouches = false;
     record.reset();
 }
 
@@ -62,29 +63,35 @@ void GameRecorderPlayer::Play(bool restartLevel, bool refreshRecord) {
     if (refreshRecord) RefreshRecord();
     if (!isAvailable()) return;
     if (restartLevel) Game::Respawn(true, 0);
-    isPlaying = true;
+    // A recording without steps has nothing to play, so it ends at once.
+    isPlaying = !record->steps.empty();
     recordFrame = 0;
     currentStepTouches = 0;
+    haveTouches = !record->swipes.empty();
 }
 
 void GameRecorderPlayer::Stop() {
     isPlaying = false;
-    BallBehaviour::GetInstance()->ResumeMovement();
+    if (const Ref<BallBehaviour> ball = BallBehaviour::GetInstance()) ball->ResumeMovement();
 }
 
 void GameRecorderPlayer::FixedUpdate() {
-    if (!isPlaying || !record) return;
-    if (recordFrame < record->steps.size()) {
+    const Ref<BallBehaviour> ball = BallBehaviour::GetInstance();
+    if (!isPlaying || !ball) return;
+    if (isAvailable() && recordFrame < record->steps.size()) {
         const auto& [position, rotation, velocity, angularVelocity] = record->steps[recordFrame];
-        BallBehaviour::GetInstance()->SetManualData(position, rotation, velocity, angularVelocity);
+        ball->SetManualData(position, rotation, velocity, angularVelocity);
+        // A swipe that began in the first steps of the recording is hinted at once, and holds up no later
+        // one.
         const int hintedFrame = static_cast<int>(recordFrame++) + kHintLead;
         while (currentStepTouches < record->swipes.size() &&
                record->swipes[currentStepTouches].frame <= hintedFrame) {
             const GameRecord::Swipe& swipe = record->swipes[currentStepTouches++];
             TutorialInterface::ShowSwipe(swipe.start, swipe.end, swipe.duration, true);
         }
+        haveTouches = currentStepTouches < record->swipes.size();
+        if (recordFrame < record->steps.size()) return;
     }
-    if (recordFrame < record->steps.size()) return;
     isPlaying = false;
     if (resumeAfterPlay) Stop();
 }

@@ -14,6 +14,10 @@ public:
     // At the end the ball rolls on by itself.
     bool resumeAfterPlay = true;
     bool isPlaying = false;
+    // Read only: the next step to play, the next swipe to show, and whether one is left.
+    size_t recordFrame = 0;
+    size_t currentStepTouches = 0;
+    bool haveTouches = false;
 
     bool isAvailable() const { return record.has_value(); }
     void Init();
@@ -33,8 +37,6 @@ private:
     std::filesystem::path filePath;
     std::string assetPath;
     std::optional<GameRecord> record;
-    size_t recordFrame = 0;         // the next step to play
-    size_t currentStepTouches = 0;  // the next swipe to show
 };
 
 }  // namespace gameplay

@@ -54,7 +54,9 @@ void TutorialTouchView::OnSwipeStart() {
 void TutorialTouchView::OnSwipeUpdate() {
     const Vec3 move = object.LocalPosition() - std::exchange(prevPosition, object.LocalPosition());
     if (move != Vec3{}) angle = Angle(kUp, move) * Sign(move.x);
-    speed = Clamp(Length(move) / Time::Delta(), 0, kHighestSpeed);
+    // A frame without time has no speed to show.
+    const float delta = Time::Delta();
+    speed = delta > 0 ? Clamp(Length(move) / delta, 0, kHighestSpeed) : 0;
     ApplyTrail();
 }
 

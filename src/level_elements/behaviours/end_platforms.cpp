@@ -18,8 +18,9 @@ void PlatformFinish::Describe(Fields<PlatformFinish>& fields) {
 
 void PlatformFinish::Start() {
     const Ref<GameManager> manager = GameManager::Instance();
-    if (!manager || manager->IsGeneratedNextLevel) return;
-    if (isSpawnNextLevel) SpawnNextLevel();
+    if (manager && manager->IsGeneratedNextLevel) return;
+    // Only a play of the main game has a next level to show.
+    if (isSpawnNextLevel && manager) SpawnNextLevel();
     GameGlobalObjects::FinishLine = object;
 }
 

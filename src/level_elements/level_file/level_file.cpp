@@ -18,6 +18,9 @@ namespace {
 // A box reaches its controller in one frame, and a panel or a marker in the next.
 constexpr int kSettlingFrames = 4;
 constexpr float kSmallestRise = 0.5f;
+// Far beyond any course, and short of what would take the controllers an age to fill with parts.
+constexpr float kLargestMeasure = 100;
+constexpr int kMostRepeats = 100;
 // From a piece's edge to the middle of a thing that stands beside it, or past its end.
 constexpr float kBesideEdge = 0.9f;
 constexpr float kPastEnd = 0.25f;
@@ -32,8 +35,16 @@ T ValueOr(const Json& line, std::string_view key, T otherwise) {
 
 float PositiveOr(const Json& line, std::string_view key, float otherwise) {
     const float value = ValueOr(line, key, otherwise);
-    if (value <= 0) line[key].Fail("expected a number above 0");
+    if (!(value > 0 && value <= kLargestMeasure))
+        line[key].Fail(fmt::format("expected a number above 0, and at most {}", kLargestMeasure));
     return value;
+}
+
+int CountOr(const Json& line, std::string_view key, int otherwise) {
+    const int count = ValueOr(line, key, otherwise);
+    if (count < 0 || count > kMostRepeats)
+        line[key].Fail(fmt::format("expected a count from 0 to {}", kMostRepeats));
+    return count;
 }
 
 // -1 for the left, 1 for the right.
@@ -209,7 +220,7 @@ private:
     void AddThings(Piece& piece, const PieceKind& kind) {
         const float length = piece.measures.length;
         if (!kind.landmark.empty()) AddThing(piece, ThingKind::Named(kind.landmark), {}, {0, 0, length / 2});
-        const int coins = ValueOr(piece.line, "coins", 0);
+        const int coins = CountOr(piece.line, "coins", 0);
         for (int i = 0; i < coins; ++i)
             AddThing(piece, ThingKind::Named("coin"), {}, {0, 0, length * (i + 0.5f) / coins});
 
@@ -221,7 +232,7 @@ private:
             const float at = thing.stance == Stance::PastEnd ? length + kPastEnd : length / 2;
             const Vec3 first{ValueOr(line, "x", x), ValueOr(line, "y", 0.f), ValueOr(line, "at", at)};
             const Vec3 step = ValueOr(line, "step", Vec3{0, 0, 2});
-            for (int i = 0; i < ValueOr(line, "count", 1); ++i)
+            for (int i = 0, count = CountOr(line, "count", 1); i < count; ++i)
                 AddThing(piece, thing, line, first + step * static_cast<float>(i));
         }
     }

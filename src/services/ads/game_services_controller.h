@@ -3,10 +3,9 @@
 #include "framework/singletons.h"
 #include "platform/device.h"
 #include "platform/reporting.h"
+#include "services/ads/ad_anchor.h"
 
 namespace services {
-
-enum class AdAnchor { Bottom, Top };
 
 // What the main game asks for ads, attribution events and haptic feedback.
 class GameServicesController : public SingletonDontDestroyMono<GameServicesController> {

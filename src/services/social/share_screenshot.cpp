@@ -91,7 +91,7 @@ Bitmap ShareScreenshot::Render(const Result& result) {
 
 // After a failure the file is missing or shows an earlier result, so it must not be offered.
 void ShareScreenshot::Write(const Bitmap& card) {
-    hasScreenshot = card.WritePng(Application::dataFolder / screenshotFileName);
+    hasScreenshot = card.Write(Application::dataFolder / screenshotFileName);
 }
 
 }  // namespace services

@@ -13,8 +13,7 @@ const std::string& SocialManager::fullLink() {
 }
 
 std::string SocialManager::GetTimeFormatted() {
-    const auto [minutes, seconds, hundredths] = Utils::GetSplitedTime(gameplay::Game::levelTime());
-    return fmt::format("{:02}:{:02}.{:02}", minutes, seconds, hundredths);
+    return Utils::GetSplitedTime(gameplay::Game::levelTime()).Text();
 }
 
 void SocialManager::FBComposerResult(bool success) {

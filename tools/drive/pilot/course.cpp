@@ -180,10 +180,10 @@ private:
 
 }  // namespace
 
-Course Course::Plan(const Object& level) {
+Course Course::Plan(const Object& level, bool takesShortCuts) {
     const Ref<level_elements::LevelRoute> route = level.Get<level_elements::LevelRoute>();
     if (!route) throw std::runtime_error{"the level has no route"};
-    return Planner{ListWaypoints(*route)}.course;
+    return Planner{ListWaypoints(*route, takesShortCuts)}.course;
 }
 
 int Course::Nearest(Vec3 position, int first, int last, float heightWeight) const {

@@ -42,8 +42,8 @@ struct Course {
         float seconds;
     };
 
-    // Plans the level's route where the level now lies. Throws when it has none.
-    static Course Plan(const Object& level);
+    // Plans the level's route where the level now lies, by its short cuts if asked. Throws when it has none.
+    static Course Plan(const Object& level, bool takesShortCuts = false);
     static int PointsIn(float distance) { return RoundToInt(distance / kSpacing); }
 
     int Last() const { return static_cast<int>(points.size()) - 1; }

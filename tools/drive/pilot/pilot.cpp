@@ -36,7 +36,11 @@ float SpeedPerUnit(float forcePower) {
 class Pilot : public Entity {
 public:
     Pilot(Driver& driver, const PilotOrders& orders, RigidBody& ball, const Object& level)
-        : driver(driver), orders(orders), ball(ball), level(level), navigator(Course::Plan(level), ball) {
+        : driver(driver),
+          orders(orders),
+          ball(ball),
+          level(level),
+          navigator(Course::Plan(level, orders.takesShortCuts), ball) {
         Game::WillDieEvent.Add(this, [this] {
             report.falls.push_back(lastGrounded);
             isLost = true;
@@ -143,7 +147,11 @@ private:
 }  // namespace
 
 PilotReport RunPilot(Driver& driver, const PilotOrders& orders) {
-    const auto isReady = [] { return IsSteerable() && Game::ballActive(); };
+    // While the home screen loads a scene, the last level's state lingers without a level.
+    const auto isReady = [] {
+        return IsSteerable() && Game::ballActive() && Game::GetInstance() &&
+               Game::GetInstance()->CurrentLevel();
+    };
     if (!driver.WaitUntil(isReady, kLongestLoad)) throw std::runtime_error{"no level is in progress"};
     RigidBody& ball = *gameplay::BallBehaviour::GetInstance()->object.Get<RigidBody>();
     return Pilot{driver, orders, ball, *Game::GetInstance()->CurrentLevel()}.Run();

@@ -12,6 +12,8 @@ struct PilotOrders {
     std::uint64_t seed = 1;
     // It gives up after that many deaths.
     int mostDeaths = INT32_MAX;
+    // It leaves the main line wherever a piece's hints name a short cut.
+    bool takesShortCuts = false;
     // Writes a line for every stroke to standard error, for level designers.
     bool traces = false;
     // Called after every frame, with the seconds so far.

@@ -15,10 +15,24 @@ constexpr float kTurningWait = 0.05f;
 
 class WaypointLister {
 public:
-    explicit WaypointLister(const LevelRoute& route) : route(route) {}
+    WaypointLister(const LevelRoute& route, bool takesShortCuts)
+        : route(route), takesShortCuts(takesShortCuts) {}
 
     std::vector<Waypoint> List() {
-        for (const RoutePiece& piece : route.mainLine) Add(piece);
+        // The short cut being taken: the main line is skipped up to the piece that it leads to.
+        std::optional<Json> cut;
+        for (const RoutePiece& piece : route.mainLine) {
+            if (cut && piece.name != (*cut)["to"].Text()) continue;
+            cut = takesShortCuts ? Hint(piece, "shortcut") : std::nullopt;
+            if (!cut) {
+                Add(piece);
+                continue;
+            }
+            // From the fork's entry straight onto the branch.
+            Enter({.position = piece.points.front(), .width = piece.size.x}, piece.heading * kForward, 0);
+            for (const Json& name : (*cut)["take"].Items()) Add(Named(name));
+        }
+        if (cut) (*cut)["to"].Fail("no later piece of the main line has that name");
         for (Waypoint& waypoint : waypoints)
             waypoint.position = route.object.TransformPoint(waypoint.position);
         return waypoints;
@@ -31,7 +45,7 @@ private:
 
     void Add(const RoutePiece& piece) {
         if (piece.pilot.json)
-            piece.pilot.json->AllowOnly({"speed", "x", "via", "wait", "skip", "detour", "take"});
+            piece.pilot.json->AllowOnly({"speed", "x", "via", "wait", "skip", "detour", "take", "shortcut"});
         if (const auto skip = Hint(piece, "skip"); !skip || !skip->Bool()) Cross(piece);
         if (const auto branch = Hint(piece, "take")) {
             for (const Json& name : branch->Items()) Add(Named(name));
@@ -45,9 +59,12 @@ private:
         Waypoint next{.position = entry + aside,
                       .width = shift ? std::min(kWidthAtHint, piece.size.x) : piece.size.x};
         if (const auto speed = Hint(piece, "speed")) next.speed = speed->Float();
-        Enter(next, piece.heading * kForward);
+        Enter(next, piece.heading * kForward, piece.gap);
 
-        if (piece.travel != Vec3{}) next.ferry = piece.body->GetInChildren<RigidBody>();
+        // A slider is a ferry that comes back: the ball boards it when it lies in line, and leaves it when it
+        // lies in line again.
+        if (piece.travel != Vec3{} || piece.kind == "slider")
+            next.ferry = piece.body->GetInChildren<RigidBody>();
         const std::vector<Vec3> inner = InnerPoints(piece);
         for (const Vec3& point : inner) Append(next, point, std::min(kWidthAtHint, piece.size.x));
         const Vec3 middle = (entry + piece.points.back()) / 2.f;
@@ -63,13 +80,15 @@ private:
     }
 
     // Pieces of different widths, or set off from each other, are joined by a slant and not by a sidestep.
-    void Enter(Waypoint entry, Vec3 forward) {
+    // The ball flies over the open space before a piece; the way to a piece that leaves another's side lies
+    // over that other.
+    void Enter(Waypoint entry, Vec3 forward, float gap) {
         if (waypoints.empty()) return waypoints.push_back(entry);
         Waypoint& exit = waypoints.back();
         const Vec3 step = entry.position - exit.position;
         const float along = Dot(step, forward);
         const Vec3 aside = Horizontal(step) - forward * along;
-        entry.isLanding = !exit.ferry && (along > kSmallestGap || step.y < -kSmallestDrop);
+        entry.isLanding = !exit.ferry && (gap > kSmallestGap || step.y < -kSmallestDrop);
         if (!exit.ferry && !entry.isLanding && Length(aside) > 0.01f) {
             const float exitRoom = std::max(exit.width / 2 - 0.7f, 0.f),
                         entryRoom = std::max(entry.width / 2 - 0.7f, 0.f);
@@ -129,13 +148,14 @@ private:
     }
 
     const LevelRoute& route;
+    const bool takesShortCuts;
     std::vector<Waypoint> waypoints;
 };
 
 }  // namespace
 
-std::vector<Waypoint> ListWaypoints(const LevelRoute& route) {
-    return WaypointLister{route}.List();
+std::vector<Waypoint> ListWaypoints(const LevelRoute& route, bool takesShortCuts) {
+    return WaypointLister{route, takesShortCuts}.List();
 }
 
 }  // namespace drive

@@ -22,8 +22,8 @@ struct Waypoint {
     std::optional<float> wait;
 };
 
-// The route's main line in world space, with its hints (docs/pilot.md) worked in. A bad hint is an
-// AssetError.
-std::vector<Waypoint> ListWaypoints(const level_elements::LevelRoute& route);
+// The route's main line in world space, with its hints (docs/levels.md) worked in, or with its short cuts
+// taken in its place. A bad hint is an AssetError.
+std::vector<Waypoint> ListWaypoints(const level_elements::LevelRoute& route, bool takesShortCuts = false);
 
 }  // namespace drive

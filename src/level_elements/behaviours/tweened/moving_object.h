@@ -2,14 +2,32 @@
 
 #include "gameplay/config/game_helper.h"
 
+namespace engine {
+class Collider;
+class HingeJoint;
+class Renderer;
+class RigidBody;
+}  // namespace engine
+
 namespace level_elements {
 
-// A node of a path. Only its position steers anything.
+// A node of a path. Only its position steers anything: imported paths carry the rest, and the operations
+// below, which nothing calls, give zero values as the data they came with expects.
 struct OrientedPoint {
     static void Describe(Fields<OrientedPoint>& fields);
 
     Vec3 position;
     Quat rotation;
+    Mat4 matrix{0};  // local to world
+
+    OrientedPoint TransformOrientedPoint(const OrientedPoint&) const { return {}; }
+    OrientedPoint InverseTransformOrientedPoint(const OrientedPoint&) const { return {}; }
+    Vec3 TransformPoint(Vec3) const { return {}; }
+    Vec3 InverseTransformPoint(Vec3) const { return {}; }
+    Vec3 TransformDirection(Vec3) const { return {}; }
+    Vec3 InverseTransformDirection(Vec3) const { return {}; }
+    static OrientedPoint Lerp(const OrientedPoint&, const OrientedPoint&, float) { return {}; }
+    std::string ToString() const { return {}; }
 };
 
 // The timing of a motion that goes forth and back. It and its kin are data alone: a behaviour on the same
@@ -17,6 +35,7 @@ struct OrientedPoint {
 class MovingObject : public Component {
 public:
     enum class LoopType { yoyo, rewind };
+    enum class ActionType { none, delay, move, pause };
 
     static void Describe(Fields<MovingObject>& fields);
 
@@ -30,6 +49,15 @@ public:
     float backwardsDuration = 1;
     gameplay::CurveType backwardsCurve = gameplay::CurveType::EaseInOutSine;
     float backwardsPause = 0;  // at the backward end
+
+    // The state of a player of its own, which the behaviours don't use: kept with imported levels.
+    bool isActive = false;
+    ActionType action = ActionType::none;
+    float actionStartTime = 0;
+    float actionDuration = 0;
+    int currentDirection = 1;
+    float currentT = 0;
+    float currentStartT = 0;
 };
 
 // The data of MovingPlatformExtend.
@@ -39,6 +67,11 @@ public:
 
     // In the space of the object's parent.
     std::vector<OrientedPoint> path;
+
+    // Kept with imported levels; these change nothing.
+    Ref<RigidBody> rigidbody;
+    Ref<Renderer> theRenderer;
+    Ref<Object> levelLocation;
 };
 
 // The data of BalancePlatformExtend.
@@ -46,8 +79,19 @@ class BalancePlatform : public MovingObject {
 public:
     static void Describe(Fields<BalancePlatform>& fields);
 
-    float platformAngle = 15;
+    float platformAngle = 15;  // degrees
+
+    // Kept with imported levels; these change nothing.
+    Ref<Renderer> theRenderer, nutRenderer1, nutRenderer2, nutRenderer3, nutRenderer4;
+    Ref<RigidBody> rigidbody;
+    Ref<HingeJoint> platformHinge;
+    int contacts = 0;
+    int wait = 0;
+    bool activated = false;
+    Quat initialRotation;
     bool automaticMovement = true;
+    bool initialized = false;
+    Ref<Collider> theCollider;
 };
 
 // Data that a hammer may be imported with. HammerExtend goes by its own settings.
@@ -55,8 +99,17 @@ class Hammer : public MovingObject {
 public:
     static void Describe(Fields<Hammer>& fields);
 
+    // Kept with imported levels; these change nothing.
+    Ref<RigidBody> rigidbody;
+    Quat initialRotation;
     float rotationAngle = 0;
     bool useCylinderCollider = false;
+    Ref<Collider> colliderCapsule, colliderCylinder;
+    std::vector<Ref<Collider>> colliders;
+    Ref<Renderer> theRenderer;
+    bool initialized = false;
+    float elapsedTime = 0;
+    bool isForward = true;
 };
 
 }  // namespace level_elements

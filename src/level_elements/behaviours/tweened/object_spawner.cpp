@@ -1,5 +1,6 @@
 #include "level_elements/behaviours/tweened/object_spawner.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/animate.h"
 
@@ -18,6 +19,7 @@ void ObjectSpawner::Describe(Fields<ObjectSpawner>& fields) {
     fields.Add("spawningSpeed", &ObjectSpawner::spawningSpeed);
     fields.Add("objectType", &ObjectSpawner::objectType);
     fields.Add("objectOffset", &ObjectSpawner::objectOffset);
+    fields.Add("colliders", &ObjectSpawner::colliders);
 }
 
 void ObjectSpawner::Start() {

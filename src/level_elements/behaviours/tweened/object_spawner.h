@@ -3,6 +3,10 @@
 #include "engine/scene/template.h"
 #include "framework/prelude.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace level_elements {
 
 // Throws an object out of its portal at intervals. What it throws must remove itself, as DestroyOnFall does.
@@ -26,6 +30,12 @@ public:
     float spawningSpeed = 0;
     ObjectType objectType = ObjectType::ball;
     Vec3 objectOffset;
+    std::vector<Ref<Collider>> colliders;
+    bool isActive = false;
+    float startTime = 0;
+    bool running = false;
+    float lastIntervalTime = 0;
+    float nextDuration = 0;
 
 private:
     void Start() override;

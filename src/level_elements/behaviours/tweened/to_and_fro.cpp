@@ -55,10 +55,12 @@ void DataDrivenToAndFro::StartFrom(const MovingObject& data) {
 void MovingPlatformExtend::Start() {
     ToAndFro::Start();
     Extensions::SetLayerRecursively(object, Layers::Named("TerrainNoVertical"));
-    const MovingPlatform& data = *object.Get<MovingPlatform>();
-    for (const OrientedPoint& node : data.path) movePath.push_back(node.position);
-    moveBackPath.assign(movePath.rbegin(), movePath.rend());
-    StartFrom(data);
+    _movingPlatform = object.Get<MovingPlatform>();
+    for (const OrientedPoint& node : _movingPlatform->path) points.push_back(node.position);
+    movePath = points;
+    moveBackPath.assign(points.rbegin(), points.rend());
+    initAngle = object.EulerAngles();
+    StartFrom(*_movingPlatform);
     // It waits where its first leg begins.
     if (!movePath.empty()) object.SetLocalPosition(PathOf(FirstLeg()).front());
 }

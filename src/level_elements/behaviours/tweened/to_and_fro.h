@@ -7,6 +7,7 @@
 namespace level_elements {
 
 class MovingObject;
+class MovingPlatform;
 
 // Moves a kinematic body forth and back for as long as it lives, with a pause at each end.
 class ToAndFro : public Component {
@@ -56,6 +57,9 @@ private:
     Tween Move(Leg leg, float duration) override;
     const std::vector<Vec3>& PathOf(Leg leg) const { return leg == Leg::Forward ? movePath : moveBackPath; }
 
+    std::vector<Vec3> points;
+    Vec3 initAngle;  // read by nothing
+    Ref<MovingPlatform> _movingPlatform;
     std::vector<Vec3> movePath;
     std::vector<Vec3> moveBackPath;
 };

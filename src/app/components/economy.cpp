@@ -1,7 +1,0 @@
-#include "app/components/components.h"
-
-namespace app {
-
-void RegisterEconomy() {}
-
-}  // namespace app

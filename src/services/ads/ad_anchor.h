@@ -1,0 +1,8 @@
+#pragma once
+
+namespace services {
+
+// Where on the screen an ad stands.
+enum class AdAnchor { Bottom, Top, Left, Right };
+
+}  // namespace services
