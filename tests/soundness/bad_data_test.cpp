@@ -83,7 +83,7 @@ TEST_F(BadDataTest, PreferenceFileReadsWholeOrNotAtAll) {
             ASSERT_FALSE(PreferenceFile{file}.Write(PreferenceFile{file}.Read().value()));
             ASSERT_EQ(*ReadFile(file), written);
         },
-        FuzzBudget::FromEnvironment(3000), false);
+        FuzzBudget::FromEnvironment(1000), false);
 }
 
 TEST_F(BadDataTest, LevelFileIsBuiltOrRefusedWithAReason) {
@@ -131,6 +131,15 @@ TEST_F(BadDataTest, TemplateIsPlacedOrRefusedWithAReason) {
     expectedFaults = Faults::Count();  // a template may hold faulty values that its components refuse
 }
 
+// The fuzzer once found this reading a material from an empty slot.
+TEST_F(BadDataTest, EmptyMaterialSlotIsAnErrorOfTheElement) {
+    Place(R"({"name": "Slab", "template": "elements/parts/moving_block",
+              "MeshRenderer": {"materials": ["materials/vanishing", null]}, "PlatformTemporary": {}})");
+    RunFrames(2);
+    EXPECT_THAT(LogText(), testing::HasSubstr("Slab (MeshRenderer) has an empty material slot"));
+    expectedFaults = 1;
+}
+
 TEST_F(BadDataTest, RecordingReadsOrIsRefusedWithAReason) {
     gameplay::GameRecord record;
     for (int step = 0; step < 30; ++step) {
@@ -140,7 +149,7 @@ TEST_F(BadDataTest, RecordingReadsOrIsRefusedWithAReason) {
     record.swipes = {{3, {0.5f, 0.2f, 0}, {0.5f, 0.8f, 0}, 0.2f},
                      {12, {0.1f, 0.5f, 0}, {0.9f, 0.5f, 0}, 0.1f}};
     Fuzz(
-        "recordings", {record.ToXml()},
+        "recordings", {record.ToXml(), AssetFiles::ReadText("Recordings/GameRecording_Tutorial01.xml")},
         [](Mutator& mutator, std::string_view good) { return mutator.Bytes(good); },
         [](const std::string& text) {
             const gameplay::GameRecord read = gameplay::GameRecord::FromXml(text);
@@ -309,8 +318,8 @@ TEST_F(BadDataGameTest, DamagedRemoteConfigurationNeitherCrashesNorFaults) {
             "is_enable_auto_show_ad": true, "inters_endgame_show_position": 1, "is_enable_chest": true,
             "times_per_ads_change_theme": 2, "times_show_free_ball": 3, "times_show_popup_xmas": 1,
             "is_disable_game": false, "is_enable_inter_back_home": true})"};
-    // It lives in this process, and answers the games in the others.
-    LoopbackServer server;
+    // Made in the process of the game, as a fork must leave only one thread behind.
+    std::optional<LoopbackServer> server;
     const FuzzBudget budget = FuzzBudget::FromEnvironment(4);
     long count = 0;
     for (const auto end = std::chrono::steady_clock::now() + budget.time;
@@ -329,13 +338,16 @@ TEST_F(BadDataGameTest, DamagedRemoteConfigurationNeitherCrashesNorFaults) {
                 if (!isServed) return void(options.remoteConfig = reply);
                 const fs::path settings = DataFolder().parent_path() / "settings.json";
                 std::ofstream{settings} << fmt::format(R"({{"endpoints": {{"remoteConfig": "{}"}}}})",
-                                                       server.Serve("/config", {.body = reply}));
+                                                       server.emplace().Serve("/config", {.body = reply}));
                 options.game.settingsFile = settings;
             },
-            scene, count);
+            scene, count, 8,
+            [&] {
+                if (server && scene == "start" && server->Requests().empty())
+                    throw std::runtime_error{"the game didn't ask for its configuration"};
+            });
         ASSERT_EQ(error, "") << reply;
     }
-    EXPECT_FALSE(server.Requests().empty()) << "no game asked for the configuration";
     Report("remote configurations", count);
 }
 

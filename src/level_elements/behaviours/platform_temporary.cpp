@@ -24,8 +24,10 @@ void PlatformTemporary::Start() {
     theRenderer = object.Get<MeshRenderer>();
     gameplay::BallBehaviour::BallResetEvent.Add(this, &PlatformTemporary::Reset);
     GlobalEventManager::WorldResetEvent.Add(this, &PlatformTemporary::Reset);
-    for (const Asset<Material>& material : theRenderer->Materials())
+    for (const Asset<Material>& material : theRenderer->Materials()) {
+        if (!material) throw MissingReference{theRenderer->Label() + " has an empty material slot"};
         originalColors.push_back(material->GetColor());
+    }
 }
 
 void PlatformTemporary::OnCollisionEnter(const Collision& collision) {
