@@ -32,11 +32,15 @@ double WorkMilliseconds() {
     return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
 }
 
+// A player who has rated the game already: the request would cover the level that it is asked over.
+const std::vector<std::string> kRated{"is_rated=1", "AskForRatingDidRate=1"};
+
 drive::DriverOptions OptionsFor(const GameSession::Setup& setup, const std::filesystem::path& dataFolder) {
     drive::DriverOptions options;
     options.game.dataFolder = dataFolder;
     options.game.size = app::Options::Size{540, 960};
-    options.preferences = setup.preferences;
+    options.preferences = kRated;
+    options.preferences.insert(options.preferences.end(), setup.preferences.begin(), setup.preferences.end());
     options.levelFile = setup.levelFile;
     return options;
 }
@@ -93,6 +97,8 @@ PlayTimes GameSession::Play(double limitSeconds) {
     timing = &times;
     const drive::PilotReport report = drive::RunPilot(*driver, {.limitSeconds = limitSeconds});
     timing = nullptr;
+    if (times.drawnFrames.values.empty() && times.undrawnFrames.values.empty())
+        throw std::runtime_error{"the level never came into play"};
     times.finished = report.finished;
     times.seconds = report.seconds;
     return times;

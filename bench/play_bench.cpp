@@ -23,7 +23,6 @@ constexpr double kLongestPlay = 150;  // seconds
 constexpr int kSurveyDrawEvery = 4;   // frames
 constexpr double kLengthSample = 20;  // seconds of play from the start
 constexpr int kLengthTimes = 10;
-constexpr char kLengthSource[] = "levels/casual/01.level.json";
 
 std::string heaviest;  // found by the survey
 
@@ -73,8 +72,9 @@ void Survey(benchmark::State& state, const std::string& level) {
         session.DrawEvery(kSurveyDrawEvery);
         AddTimes(figures, session.Play(kLongestPlay));
     });
-    if (state.counters["frame_median_ms"] > heaviestDrawing) {
-        heaviestDrawing = state.counters["frame_median_ms"];
+    // By the processor time of its drawing, which a busy machine changes less than the time on the clock.
+    if (state.counters["draw_work_median_ms"] > heaviestDrawing) {
+        heaviestDrawing = state.counters["draw_work_median_ms"];
         heaviest = level;
     }
 }
@@ -88,9 +88,32 @@ void PlayLevel(benchmark::State& state, const std::string& level, bool drawing) 
     });
 }
 
+nlohmann::json ReadLevel(const std::string& file) {
+    return nlohmann::json::parse(AssetFiles::ReadText(file), nullptr, true, /*ignore_comments=*/true);
+}
+
+// A level made longer by repeating its pieces must not come back on itself: the first casual level whose
+// turns cancel out, and whose pieces follow one another without names.
+nlohmann::json StraightLevel() {
+    for (const std::string& file : AssetFiles::List("levels/casual")) {
+        if (!file.ends_with(".level.json")) continue;
+        nlohmann::json level = ReadLevel(file);
+        int turns = 0;
+        bool isPlain = !level.contains("branches");
+        for (const nlohmann::json& piece : level["pieces"]) {
+            const std::string turn = piece.value("turn", "");
+            turns += turn == "right" ? 1 : turn == "left" ? -1 : 0;
+            isPlain =
+                isPlain && !piece.contains("name") && !piece.contains("after") && !piece.contains("travel");
+        }
+        if (turns == 0 && isPlain) return level;
+    }
+    throw std::runtime_error{"no casual level runs straight on"};
+}
+
 // The pieces between a real level's start and finish, that many times over.
 std::filesystem::path WriteLongLevel(const std::filesystem::path& folder, int times) {
-    nlohmann::json level = nlohmann::json::parse(AssetFiles::ReadText(kLengthSource));
+    nlohmann::json level = StraightLevel();
     const nlohmann::json pieces = level["pieces"];
     nlohmann::json longer = nlohmann::json::array({pieces.front()});
     for (int time = 0; time < times; ++time) {

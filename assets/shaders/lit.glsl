@@ -25,14 +25,19 @@ void main() {
     paintUv = uv * _PaintTex_Placement.xy + _PaintTex_Placement.zw;
     float facing = dot(worldNormal, toLight.xyz);
     lighting = vec4(mix(ambientBelow.rgb, ambientAbove.rgb, worldNormal.y * 0.5 + 0.5) + _Emission.rgb, facing);
+#ifdef RECEIVES_SHADOWS
     // Looking up from a little above the surface keeps it from shading itself; more so where the light grazes it.
     float lift = fogAndShadow.z * (0.4 + 2.1 * sqrt(max(1.0 - facing * facing, 0.0)));
     shadowPoint = (worldToShadow * vec4(world + worldNormal * lift, 1.0)).xyz;
+#endif
 }
 #else
 uniform highp sampler2DShadow shadowMap;
 
 float Sunlight() {
+#ifndef RECEIVES_SHADOWS
+    return 1.0;
+#else
     // Four filtered looks in a tilted square; with fewer, the texels show as saw teeth.
     vec3 a = vec3(0.85, 0.35, 0.0) * fogAndShadow.w;
     vec3 b = vec3(-a.y, a.x, 0.0);
@@ -41,6 +46,7 @@ float Sunlight() {
     vec3 offCenter = abs(shadowPoint - 0.5);
     float inside = clamp((0.5 - max(max(offCenter.x, offCenter.y), offCenter.z)) * 10.0, 0.0, 1.0);
     return 1.0 - (1.0 - open * 0.25) * inside * toLight.w;
+#endif
 }
 
 void main() {
@@ -63,9 +69,9 @@ void main() {
     shaded = mix(shaded, SkyAt(mirrored.y) * tint, _Gloss * (0.04 + 0.3 * _Metallic + 0.55 * rim * rim * rim));
     // A sharp spot within a broad sheen.
     float miss = 1.0 - dot(mirrored, toLight.xyz);
-    float spot = max(1.0 - miss * (3.0 + 24.0 * _Gloss * _Gloss), 0.0);
+    float spot = max(1.0 - miss * (3.0 + 60.0 * _Gloss * _Gloss), 0.0);
     float sheen = max(1.0 - miss * 1.6, 0.0);
-    shaded += (lightColor.rgb + 0.45) * (_Gloss * sunlight * (spot * spot * _Gloss + sheen * sheen * 0.16));
+    shaded += (lightColor.rgb + 0.45) * (_Gloss * sunlight * (spot * spot * 1.8 * _Gloss + sheen * sheen * 0.16));
 #endif
     result = Fogged(vec4(shaded, surface.a));
 }

@@ -55,8 +55,8 @@ void EconomyVariableSettings::LoadLevelTimes() {
         int levelNumber = 0;
         std::vector<int> times;
         if (Split(entry, ";").size() != 2 || ReadFields(entry, levelNumber, times)) continue;
-        // Each time is worth a point, and a record has no room for more than full points.
-        if (levelNumber >= 1 && std::ssize(times) <= EconomySettings::timesCountForEachLevel)
+        // Each time is worth a point: the records and the in-level countdown are made for full points.
+        if (levelNumber >= 1 && std::ssize(times) == EconomySettings::timesCountForEachLevel)
             levelTimes.try_emplace(levelNumber, times.begin(), times.end());
     }
     for (int levelNumber = 1; levelNumber <= Globals::levelsCount; ++levelNumber) {

@@ -106,7 +106,7 @@ TEST_F(EconomyRules, DismissingAnOfferStepsThroughItsWaitsAndCollectingHasADaily
 
 TEST_F(EconomyRules, DamagedSettingsFallBackOneEntryAtATime) {
     Preferences::SetString("a_levelTimes_",
-                           "1;5,4,3,2,1|2;9,x|3|4;7,6,5,4,3,2,1|1;9,9|6;50,40,30,20,10|;|-1;3");
+                           "1;5,4,3,2,1|2;9,x|3|4;7,6,5,4,3,2,1|5;9,8,7|1;9,9|6;50,40,30,20,10|;|-1;3");
     Preferences::SetString("a_notifications_Facebook", "Facebook;1,0,0,0;-1;77;False;-3");
     Preferences::SetString("a_notifications_Twitter", "Twitter;1,0,0,0;-1;77");
     const EconomyVariableSettings settings = Loaded("a_");

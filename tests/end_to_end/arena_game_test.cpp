@@ -6,6 +6,8 @@
 #include "engine/ui/ui_queries.h"
 #include "game_support/game_test.h"
 #include "gameplay/game.h"
+#include "platform/journal.h"
+#include "platform/services.h"
 #include "ui/dialogs/play/dialog_pause.h"
 #include "ui/dialogs/user_interface.h"
 
@@ -153,6 +155,21 @@ TEST_F(ArenaGameTest, TheBackKeyQuitsOnTheConsentDialog) {
     driver->PressBack();
     EXPECT_TRUE(Application::IsQuitRequested());
     EXPECT_THAT(Dialogs(), ElementsAre("DialogConsent"));
+}
+
+TEST_F(ArenaGameTest, ThePlatformReportsUseOnlyOnceThePlayerHasConsented) {
+    platform::Services::EventJournal().StartFeed();
+    const auto usageReports = [] {
+        std::vector<std::string> names;
+        for (const platform::JournalEntry& entry : platform::Services::EventJournal().TakeFeed()) {
+            if (entry.name.starts_with("usage_reporting")) names.push_back(entry.name);
+        }
+        return names;
+    };
+    BootToConsent();
+    EXPECT_THAT(usageReports(), IsEmpty());
+    Consent();
+    EXPECT_THAT(usageReports(), ElementsAre("usage_reporting_on"));
 }
 
 TEST_F(ArenaGameTest, TheBackKeyClosesOneDialogAtATimeAndThenQuits) {

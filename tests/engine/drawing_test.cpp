@@ -111,6 +111,18 @@ TEST_F(DrawingTest, ACasterDarkensTheGroundBehindItOnly) {
     EXPECT_EQ(PixelAt({3, 0, 0}), open);
 }
 
+// What lies beyond the shadow map has a program of its own, which must light it the same.
+TEST_F(DrawingTest, GroundBeyondTheShadowsIsLitAsOpenGroundWithinThem) {
+    Place(R"({"Light": {}})");
+    const Asset<Material> lit = Material::Create("Lit");
+    const Ref<MeshRenderer> near = Cube({0, 0, 0.5f}, lit, {12, 12, 1});
+    const Pixel open = PixelAt({0, 0, 0});
+    EXPECT_GT(open.r, 100);
+    near->SetEnabled(false);
+    Cube({0, 0, 60.5f}, lit, {60, 60, 1});
+    EXPECT_THAT(PixelAt({0, 0, 60}), Shows(open.ToColor()));
+}
+
 TEST_F(DrawingTest, BlendedSurfacesAreDrawnFromTheBack) {
     Cube({0, 0, -2}, Flat(kRed.WithAlpha(0.5f), Blend::Transparent));
     Cube({0, 0, 0}, Flat(kGreen, Blend::Additive));

@@ -73,6 +73,10 @@ TEST_F(FramePacerTest, WhileTheClockStandsStillOnlyAFrameThatLooksDifferentIsDra
         EXPECT_EQ(pacer.IsDrawDue(), isDrawn) << change;
         EXPECT_FALSE(pacer.IsDrawDue()) << "again after " << change;
     }
+    RunSeconds(0.5);
+    EXPECT_FALSE(pacer.IsDrawDue());
+    RunSeconds(0.6);
+    EXPECT_TRUE(pacer.IsDrawDue()) << "once a second all the same";
 }
 
 }  // namespace

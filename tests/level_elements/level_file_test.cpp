@@ -4,6 +4,7 @@
 
 #include "app/components/components.h"
 #include "engine/physics/physics.h"
+#include "level_elements/level_file/level_route.h"
 #include "support/engine_test.h"
 
 namespace test {
@@ -63,6 +64,59 @@ TEST_F(LevelFileTest, SlopesMeetTheirFloorsWithoutAGapOrAStep) {
             height = ground->point.y;
         }
         EXPECT_NEAR(height, 1, 0.001f);
+        level->DestroyNow();
+        RunFrames();
+    }
+}
+
+TEST_F(LevelFileTest, ABentPieceBeginsTurnedAndMeetsTheOneBeforeWithoutAGapOrAStep) {
+    // The first piece after the joint, and what it follows; a slope's foot may bend as well as a floor's.
+    const struct {
+        std::string_view before, after;
+        float bend;
+    } cases[] = {
+        {R"("floor", "length": 8)", R"("floor", "length": 8)", 30},
+        {R"("floor", "length": 8)", R"("floor", "length": 8)", -45},
+        {R"("floor", "length": 8, "width": 3)", R"("slope", "length": 10, "rise": 2)", 20},
+        {R"("slope", "length": 10, "rise": -2)", R"("floor", "length": 8)", -25},
+    };
+    for (const auto& [before, after, bend] : cases) {
+        SCOPED_TRACE(fmt::format("{} then {}, {} degrees", before, after, bend));
+        const Ref<Object> level = Instantiate(*Build(fmt::format(
+            R"({{"piece": "start", "rails": "both"}}, {{"piece": {}}}, {{"piece": {}, "bend": {}}}, {{"piece": "finish"}})",
+            before, after, bend)));
+        RunSeconds(0.1);
+        const auto& line = level->Get<level_elements::LevelRoute>()->mainLine;
+        const Quat heading = line[1].heading * Euler(0, bend, 0);
+        EXPECT_LT(Angle(line[2].heading * kForward, heading * kForward), 0.01f);
+        EXPECT_LT(Length(line[2].points.front() - line[1].points.back()), 0.001f);
+        const float length = line[2].size.z, rise = line[2].points.back().y - line[2].points.front().y;
+        EXPECT_LT(Length(line[2].points.back() - line[2].points.front() - heading * Vec3{0, rise, length}),
+                  0.001f);
+
+        // Across the whole width, from a metre before the joint to a metre after it, along either piece.
+        // Where the two overlap the higher is met, and the wedge between them lies level with the joint.
+        const Vec3 joint = line[2].points.front();
+        const float width = line[2].size.x;
+        const auto heightOf = [&](const level_elements::RoutePiece& piece, Vec3 place, float side) {
+            const Vec3 local = Inverse(piece.heading) * (place - joint);
+            const float grade = (piece.points.back().y - piece.points.front().y) / piece.size.z;
+            const bool covers = std::abs(local.x) <= piece.size.x / 2 && local.z * side >= 0;
+            return covers ? std::optional{joint.y + grade * local.z} : std::nullopt;
+        };
+        for (const auto& [piece, side] : {std::pair{&line[1], -1.f}, std::pair{&line[2], 1.f}}) {
+            for (float x = -width / 2 + 0.05f; x < width / 2; x += 0.1f) {
+                for (float z = 0; z <= 1; z += 0.1f) {
+                    const Vec3 place = joint + piece->heading * Vec3{x, 0, side * z};
+                    const std::optional<RaycastHit> ground = Physics::Raycast({place + 5.f * kUp, -kUp}, 10);
+                    ASSERT_TRUE(ground) << x << ", " << side * z;
+                    const auto early = heightOf(line[1], place, -1), late = heightOf(line[2], place, 1);
+                    const float expected =
+                        early || late ? std::max(early.value_or(-1e3f), late.value_or(-1e3f)) : joint.y;
+                    EXPECT_NEAR(ground->point.y, expected, 0.01f) << x << ", " << side * z;
+                }
+            }
+        }
         level->DestroyNow();
         RunFrames();
     }

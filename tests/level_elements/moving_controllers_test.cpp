@@ -97,8 +97,12 @@ TEST_F(MovingControllersTest, PipesHaveTheirWorkedSizes) {
     EXPECT_NEAR(slope.unghiRampa, 27.129f, 1e-3f);
     EXPECT_THAT(slope.cub->LocalScale(), IsNear({1, 10.724f, 1}, 1e-3f));
     EXPECT_NEAR(slope.prisma1->LocalScale().z, 0.2413f, 1e-4f);
+    // A pipe may fall by less than its width, down to level.
     Resize(slope, {1.5f, 1, 10});
-    EXPECT_THAT(BoxOf(slope).LocalScale(), IsNear({1.5f, 3, 10}));
+    EXPECT_THAT(BoxOf(slope).LocalScale(), IsNear({1.5f, 1.5f, 10}));
+    Resize(slope, {2, 3, 8});
+    EXPECT_THAT(BoxOf(slope).LocalScale(), IsNear({2, 3, 8}));
+    EXPECT_NEAR(slope.unghiRampa, 7.24f, 0.01f);
 
     auto& corner = Author<ControllerPipeCorner>("pipe_corner", {1, 6, 10});
     EXPECT_NEAR(corner.unghiRampa, 29.055f, 1e-3f);
@@ -120,7 +124,7 @@ TEST_F(MovingControllersTest, APipesPiecesMeetWithoutASeam) {
         EXPECT_LT(SeamBetween(*pipe.prisma3, 0, *pipe.cub), 1e-3f);
         EXPECT_LT(SeamBetween(*pipe.prisma3, 1, *pipe.prisma4), 1e-3f);
     };
-    for (const Vec3& size : {Vec3{1, 6, 10}, Vec3{2, 9, 3}, Vec3{2, 2, 2}}) {
+    for (const Vec3& size : {Vec3{1, 6, 10}, Vec3{2, 9, 3}, Vec3{2, 2, 2}, Vec3{2, 3, 8}}) {
         SCOPED_TRACE(testing::PrintToString(size));
         expectSealed(Author<ControllerPipeSlope>("pipe_slope", size));
         expectSealed(Author<ControllerPipeCorner>("pipe_corner", size));

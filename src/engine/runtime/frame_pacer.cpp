@@ -13,7 +13,7 @@ namespace {
 
 // The sleep is a little shorter than the display's own wait, so that it never fights a working vertical sync.
 constexpr double kSleepShare = 0.99;
-constexpr std::chrono::seconds kLongestUnchanged{1};
+constexpr double kLongestUnchanged = 1;  // seconds
 
 // Every frame stays on screen for a whole number of refreshes, or motion would judder.
 int RefreshesPerFrame(int refreshRate) {
@@ -35,10 +35,9 @@ bool FramePacer::IsDrawDue() {
         return true;
     }
     const std::uint64_t digest = DigestFrame();
-    const Clock::time_point now = Clock::now();
-    if (digest == shownDigest && now - shownAt < kLongestUnchanged) return false;
+    if (digest == shownDigest && Time::RealNow() - shownAt < kLongestUnchanged) return false;
     shownDigest = digest;
-    shownAt = now;
+    shownAt = Time::RealNow();
     return true;
 }
 

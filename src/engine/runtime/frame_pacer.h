@@ -15,7 +15,7 @@ public:
     double BeginFrame();
     // Whether the frame is worth drawing. While the game's clock stands still, as in its pause menu, one that
     // would look like the last is left out, so that a software renderer doesn't keep the processor busy for
-    // nothing; it is drawn all the same once a second, for what the digest can't see.
+    // nothing; it is drawn all the same once a second of unscaled time, for what the digest can't see.
     bool IsDrawDue();
     // Shows the frame, if it was drawn, and sleeps for whatever of its time the display didn't wait.
     void Present(bool isDrawn = true);
@@ -27,7 +27,7 @@ private:
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point deadline = lastFrame;
     std::optional<std::uint64_t> shownDigest;  // of the last frame drawn while the clock stood still
-    Clock::time_point shownAt;
+    double shownAt = 0;                        // Time::RealNow()
 };
 
 }  // namespace engine

@@ -106,7 +106,9 @@ void ControllerJointedPipe::NamePieces(const std::string& prefix) const {
 void ControllerPipeSlope::ClampSizes() {
     RaiseTo(kNarrowestJointed, width);
     RaiseTo(width, length);
-    RaiseTo(2 * width, height);
+    // The tube is as thick as it is wide, yet it may fall by less than that: the slope builds in any box a
+    // diameter high or more, and making a lower box taller would lift its mouths off the pieces they join.
+    RaiseTo(width, height);
 }
 
 void ControllerPipeSlope::EquipBox(RemoteControl& box) {

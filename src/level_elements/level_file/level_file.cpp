@@ -24,6 +24,11 @@ constexpr int kMostRepeats = 100;
 // From a piece's edge to the middle of a thing that stands beside it, or past its end.
 constexpr float kBesideEdge = 0.9f;
 constexpr float kPastEnd = 0.25f;
+// Sharper turns are corners.
+constexpr float kSharpestBend = 60;
+// How far a joint's filler lies under the pieces' tops at the least, so that the two never fight over a
+// pixel.
+constexpr float kJointSink = 0.004f;
 
 enum class Rails { none, left, right, both };
 
@@ -68,6 +73,7 @@ struct Piece {
     bool isOnMainLine = false;
 
     bool isBeingPlaced = false;
+    const PieceKind* kind = nullptr;
     std::optional<PlacedElement> element{};
     TrackPose entry{};
     PieceMeasures measures{};
@@ -106,8 +112,9 @@ private:
     void List(const Json& lines, bool isMainLine) {
         Piece* previous = nullptr;
         for (const Json& line : lines.Items()) {
-            line.AllowOnly({"piece", "name", "after", "side", "at", "gap", "drop", "shift", "length", "width",
-                            "rise", "turn", "travel", "rails", "coins", "things", "set", "with", "pilot"});
+            line.AllowOnly({"piece", "name",   "after",  "side", "at",   "gap",  "drop",
+                            "shift", "length", "width",  "rise", "turn", "bend", "travel",
+                            "rails", "coins",  "things", "set",  "with", "pilot"});
             if (!isMainLine && !previous && !line.Find("after"))
                 line.Fail("a branch begins \"after\" a piece");
             previous = &pieces.emplace_back(line, previous, isMainLine);
@@ -132,8 +139,12 @@ private:
         Piece* parent = ParentOf(piece);
         if (parent) Place(*parent);
 
+        piece.kind = &kind;
         Track track = parent ? TrackFrom(*parent, line) : Track{};
+        const TrackPose joint = track.pose;
+        const float bend = BendOf(line, kind);
         piece.route.gap = ValueOr(line, "gap", 0.f);
+        if (bend != 0) track.pose = track.pose.Moved({}, bend);
         piece.entry =
             track.pose.Moved({ValueOr(line, "shift", 0.f), -ValueOr(line, "drop", 0.f), piece.route.gap});
         piece.measures = Measure(kind, line, track.width);
@@ -142,10 +153,68 @@ private:
 
         Erect(piece, kind);
         if (parent && piece.route.travel == Vec3{}) piece.element->AttachTo(*parent->element);
-        if (kind.takesRails) AddRails(piece, kind, track.rails);
+        const float jointBend = parent ? JointBend(*parent, line) : 0;
+        if (jointBend != 0) FillJoint(piece, *parent, {piece.entry.position, joint.heading}, track.rails);
+        if (kind.takesRails) AddRails(piece, kind, track.rails, jointBend, ExitBend(piece));
         AddThings(piece, kind);
         track.pose = {piece.route.points.back(), piece.entry.Moved({}, 90 * piece.measures.turn).heading};
         piece.next = track;
+    }
+
+    static bool IsFlat(const PieceKind& kind) {
+        return kind.shape == PieceShape::Slab || kind.shape == PieceShape::Slope;
+    }
+
+    // In degrees to the right; only slabs and slopes bend.
+    static float BendOf(const Json& line, const PieceKind& kind) {
+        const float bend = ValueOr(line, "bend", 0.f);
+        if (bend != 0 && !(IsFlat(kind) && kind.takesRails)) line["bend"].Fail("this piece can't bend");
+        if (!(std::abs(bend) <= kSharpestBend))
+            line["bend"].Fail(
+                fmt::format("expected degrees from -{0} to {0}; a corner turns further", kSharpestBend));
+        return bend;
+    }
+
+    // The bend where a piece meets its parent's exit without a jump, or 0 where nothing fills a joint.
+    static float JointBend(const Piece& parent, const Json& line) {
+        const bool isJump = line.Find("gap") || line.Find("drop") || line.Find("shift") || line.Find("side");
+        const PieceKind& kind = PieceKind::Named(line["piece"]);
+        if (isJump || !IsFlat(*parent.kind) || !parent.kind->takesRails) return 0;
+        return BendOf(line, kind);
+    }
+
+    // The bend of the joint that the piece's exit makes with the piece after it. A corner's side rails stop
+    // short of its exit anyway.
+    float ExitBend(const Piece& piece) {
+        if (piece.measures.turn != 0) return 0;
+        for (Piece& each : pieces) {
+            if (&each != &piece && ParentOf(each) == &piece) {
+                if (const float bend = JointBend(piece, each.line); bend != 0) return bend;
+            }
+        }
+        return 0;
+    }
+
+    // The wedge on the outer side of a bend, and its rail.
+    void FillJoint(const Piece& piece, const Piece& parent, const TrackPose& joint, Rails rails) {
+        const float bend = JointBend(parent, piece.line);
+        const float width = piece.measures.width;
+        // Where a slope climbs to the joint or falls away from it, the filler's far corners lie lower.
+        const float behind = width / 4 * std::sin(Radians(std::abs(bend)));
+        const float rising = parent.measures.rise / parent.measures.length,
+                    falling = -piece.measures.rise / piece.measures.length;
+        const JointLayout layout{width, bend, kJointSink + behind * std::max({0.f, rising, falling})};
+        const bool isSnowy = ValueOr(file, "snow", false);
+        PlacedElement filler{isSnowy ? "floor_snow" : "floor", {}, joint.heading * layout.rotation, *root};
+        filler.SetSize(layout.size);
+        filler.SetCenter(joint.At(layout.center));
+        filler.AttachTo(*piece.element);
+        const float outer = bend > 0 ? -1 : 1;
+        if (rails == Rails::none || rails == (outer < 0 ? Rails::right : Rails::left)) return;
+        PlacedElement rail{"rail", {}, joint.heading * layout.rail.rotation, *root};
+        rail.SetSize(layout.rail.size);
+        rail.SetCenter(joint.At(layout.rail.center));
+        rail.AttachTo(*piece.element);
     }
 
     // The parent's exit, or a place on one of its sides.
@@ -199,7 +268,8 @@ private:
         way.points.back() += way.travel;
     }
 
-    void AddRails(const Piece& piece, const PieceKind& kind, Rails rails) {
+    // The inner rail stops short of a bend at either end, where it meets the other piece's in a mitre.
+    void AddRails(const Piece& piece, const PieceKind& kind, Rails rails, float entryBend, float exitBend) {
         if (rails == Rails::none) return;
         const PieceMeasures& measures = piece.measures;
         const auto add = [&](const RailLayout& layout) {
@@ -211,7 +281,15 @@ private:
         for (const float side : {-1.f, 1.f}) {
             if (rails == (side < 0 ? Rails::right : Rails::left)) continue;
             const float length = measures.length - (side == measures.turn ? measures.width : 0);
-            if (length > 0) add(RailLayout::Beside(measures, side, length));
+            const auto trim = [&](float bend) {
+                return bend * side > 0 ? RailLayout::MitreTrim(measures, bend) : 0.f;
+            };
+            const float from = trim(entryBend), to = length - trim(exitBend);
+            if (from == 0 && to == length) {
+                if (length > 0) add(RailLayout::Beside(measures, side, length));
+            } else if (to > from) {
+                add(RailLayout::Beside(measures, side, from, to));
+            }
         }
         if (measures.turn != 0 || kind.name == "finish") add(RailLayout::Across(measures, true));
         if (kind.name == "start") add(RailLayout::Across(measures, false));

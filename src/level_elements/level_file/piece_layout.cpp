@@ -54,6 +54,21 @@ RailLayout RailLayout::Beside(const PieceMeasures& measures, float side, float l
             {kRailWidth, kSlab + kRailOverFloor, std::hypot(length, rise)}};
 }
 
+RailLayout RailLayout::Beside(const PieceMeasures& measures, float side, float from, float to) {
+    const float grade = measures.rise / measures.length;
+    PieceMeasures span = measures;
+    span.length = to - from;
+    span.rise = grade * span.length;
+    RailLayout rail = Beside(span, side, span.length);
+    rail.center += Vec3{0, grade * from, from};
+    return rail;
+}
+
+float RailLayout::MitreTrim(const PieceMeasures& measures, float bend) {
+    return measures.width / 2 * std::tan(Radians(std::abs(bend)) / 2) +
+           (kSlab + kRailOverFloor) * std::abs(measures.rise / measures.length);
+}
+
 RailLayout RailLayout::Across(const PieceMeasures& measures, bool isFarEnd) {
     // A corner's rail stops short on the open side, where the next piece's begins.
     const float overhang = measures.turn == 0 ? 2 * kRailWidth : kRailWidth;
@@ -61,6 +76,19 @@ RailLayout RailLayout::Across(const PieceMeasures& measures, bool isFarEnd) {
              isFarEnd ? measures.length + kRailWidth / 2 : -kRailWidth / 2},
             {},
             {measures.width + overhang, kSlab + kRailOverFloor, kRailWidth}};
+}
+
+JointLayout::JointLayout(float width, float bend, float sink) {
+    const float half = Radians(std::abs(bend)) / 2;
+    // The side that the wedge opens on.
+    const float outer = bend > 0 ? -1 : 1;
+    rotation = Euler(0, bend / 2, 0);
+    const float reach = width / 2 * std::cos(half), chord = width * std::sin(half);
+    center = rotation * Vec3{outer * reach / 2, -kSlab / 2 - sink, 0};
+    size = {reach, kSlab, chord};
+    rail = {rotation * Vec3{outer * (reach + kRailWidth / 2), (kRailOverFloor - kSlab) / 2, 0},
+            rotation,
+            {kRailWidth, kSlab + kRailOverFloor, chord}};
 }
 
 }  // namespace level_elements

@@ -43,8 +43,26 @@ struct RailLayout {
 
     // Along one side: 1 is the right, -1 the left.
     static RailLayout Beside(const PieceMeasures& measures, float side, float length);
+    // The same, from `from` to `to` of the piece's length.
+    static RailLayout Beside(const PieceMeasures& measures, float side, float from, float to);
+    // How far an inner rail falls short of a bend, so that it meets the other piece's in a mitre; a sloping
+    // rail's square end leans further.
+    static float MitreTrim(const PieceMeasures& measures, float bend);
     // Across the far end, or the near one.
     static RailLayout Across(const PieceMeasures& measures, bool isFarEnd);
+};
+
+// Where a piece begins turned by `bend` degrees from the one before: the two slabs open a wedge on the outer
+// side, which a slab along its chord fills, sunk by `sink` so that its top never shows through the pieces'
+// own. As seen from the joint, facing the way of the piece before.
+struct JointLayout {
+    JointLayout(float width, float bend, float sink);
+
+    Vec3 center;
+    Quat rotation;
+    Vec3 size;
+    // Along the chord on the outer side.
+    RailLayout rail;
 };
 
 }  // namespace level_elements

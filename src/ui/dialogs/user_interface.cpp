@@ -9,6 +9,7 @@
 #include "framework/audio/audio.h"
 #include "framework/behaviours/sprite_manager.h"
 #include "gameplay/game.h"
+#include "platform/services.h"
 #include "services/analytics/custom_analytics.h"
 #include "services/consent/qeld_gdpr.h"
 #include "services/remote_config/remote_variables.h"
@@ -185,6 +186,8 @@ void UserInterface::OnConsentResponse(services::ConsentStatus status) {
 }
 
 void UserInterface::LoadWithConsent() {
+    // The platform's own reports of use wait for the player's consent.
+    platform::Services::Analytics().SetUsageReporting(true);
     Economy::InitServices();
     if (Economy::gameDataUpdated() && Economy::totalBonusPoints() > 0) {
         OpenModalDialog(dialogDataUpdated);

@@ -53,9 +53,9 @@ void Device::SetView(const ViewUniforms& view) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer.Get());
 }
 
-void Device::Use(const Material& material) {
-    program = &programs.try_emplace({material.GetShader().Name(), Program::FeaturesOf(material)}, material)
-                   .first->second;
+void Device::Use(const Material& material, bool receivesShadows) {
+    const auto key = std::tuple{material.GetShader().Name(), Program::FeaturesOf(material), receivesShadows};
+    program = &programs.try_emplace(key, material, receivesShadows).first->second;
     program->Use(material);
     const bool isOpaque = material.GetBlend() == Blend::Opaque;
     Switch(GL_BLEND, !isOpaque);

@@ -45,8 +45,9 @@ public:
     // Also frees the buffers of meshes that haven't been drawn for a while.
     void BeginFrame();
     void SetView(const ViewUniforms& view);
-    // Sets the program, its values, the blending and the culling of back faces.
-    void Use(const Material& material);
+    // Sets the program, its values, the blending and the culling of back faces. What lies beyond the shadow
+    // map is drawn by a program that doesn't look into it.
+    void Use(const Material& material, bool receivesShadows = true);
 
     void DrawMesh(const Mesh& mesh, int part, const Mat4& localToWorld);
     // Replaces the vertices and indices that DrawStream draws from.
@@ -68,7 +69,7 @@ private:
               const Mat4& localToWorld);
 
     bool isSoftware;
-    std::map<std::pair<std::string, unsigned>, Program> programs;
+    std::map<std::tuple<std::string, unsigned, bool>, Program> programs;
     const Program* program = nullptr;
     std::unordered_map<std::uint64_t, Geometry> meshesByVersion;
     Geometry stream;

@@ -65,8 +65,8 @@ unsigned Program::FeaturesOf(const Material& material) {
     return bits;
 }
 
-Program::Program(const Material& material) {
-    std::string defines;
+Program::Program(const Material& material, bool receivesShadows) {
+    std::string defines = receivesShadows ? "#define RECEIVES_SHADOWS\n" : "";
     ForEachFeature(material, [&](const std::string& property, bool isUsed) {
         if (isUsed) defines += "#define USES" + property + '\n';
     });

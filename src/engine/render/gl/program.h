@@ -16,8 +16,8 @@ public:
     // One bit for each of the shader's textures that is set and each of its switches that isn't 0.
     static unsigned FeaturesOf(const Material& material);
 
-    // Throws an AssetError with the compiler's message.
-    explicit Program(const Material& material);
+    // Throws an AssetError with the compiler's message. RECEIVES_SHADOWS is defined for the second.
+    Program(const Material& material, bool receivesShadows);
     Program(const Program&) = delete;
     ~Program() { glDeleteProgram(name); }
 

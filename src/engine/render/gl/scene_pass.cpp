@@ -1,6 +1,7 @@
 #include "engine/render/gl/scene_pass.h"
 
 #include <limits>
+#include <map>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -99,11 +100,14 @@ void ScenePass::Cull(const Camera& camera, float fogEnd) {
     opaque.clear();
     blended.clear();
     items = MeshGrid::Instance().Collect(frustum, camera.cullingMask);
+    const Frustum shadowPatch = ShadowMap::Patch(camera, view.toLight);
+    const bool hasShadows = view.toLight.w > 0;
     for (const DrawItem& item : items) {
         const float distance = Distance(eye, item.bounds.center);
         const bool isSpeck = !camera.orthographic && Length(item.bounds.size) < distance * kSmallestSeen;
         if (isSpeck || !isSeen(item.bounds, *item.material)) continue;
-        (item.material->GetBlend() == Blend::Opaque ? opaque : blended).push_back({distance, &item, nullptr});
+        (item.material->GetBlend() == Blend::Opaque ? opaque : blended)
+            .push_back({distance, &item, nullptr, hasShadows && shadowPatch.Touches(item.bounds)});
     }
     for (const BillboardRenderer* renderer : RunningList<BillboardRenderer>()) {
         if (renderer->MaterialCount() == 0 || !renderer->Materials().front()) continue;
@@ -116,25 +120,27 @@ void ScenePass::Cull(const Camera& camera, float fogEnd) {
     // Changing the material costs more than the overdraw that a strict order by distance would save, so
     // materials take turns by their nearest use. A renderer's later materials may lie over its earlier ones.
     std::ranges::stable_sort(opaque, {}, &Entry::distance);
-    std::unordered_map<const Material*, size_t> turns;
-    for (const Entry& entry : opaque) turns.emplace(entry.item->material, turns.size());
+    std::map<std::pair<const Material*, bool>, size_t> turns;
+    for (const Entry& entry : opaque)
+        turns.emplace(std::pair{entry.item->material, entry.isShadowed}, turns.size());
     std::ranges::stable_sort(opaque, {}, [&](const Entry& entry) {
-        return std::tuple{entry.IsFar(), entry.item->part, turns[entry.item->material]};
+        return std::tuple{entry.IsFar(), entry.item->part, turns[{entry.item->material, entry.isShadowed}]};
     });
     std::ranges::stable_sort(blended, std::greater{}, &Entry::distance);
 }
 
 void ScenePass::DrawEntries(std::span<const Entry> entries, const Camera& camera,
                             const Material* replacement) {
-    const Material* inUse = nullptr;
+    std::pair<const Material*, bool> inUse{};
     for (const Entry& entry : entries) {
         if (entry.billboards) {
             DrawBillboards(*entry.billboards, camera);
-            inUse = nullptr;
+            inUse = {};
             continue;
         }
         const Material* material = replacement ? replacement : entry.item->material;
-        if (std::exchange(inUse, material) != material) device.Use(*material);
+        const std::pair wanted{material, entry.isShadowed};
+        if (std::exchange(inUse, wanted) != wanted) device.Use(*material, entry.isShadowed);
         device.DrawMesh(*entry.item->mesh, entry.item->part, entry.item->localToWorld);
     }
 }

@@ -26,6 +26,7 @@ private:
         float distance;
         const DrawItem* item;
         const BillboardRenderer* billboards;
+        bool isShadowed = true;
 
         bool IsFar() const;
     };

@@ -27,6 +27,10 @@ Mat4 WorldToLightClip(const Camera& camera, Vec3 toLight) {
 
 }  // namespace
 
+Frustum ShadowMap::Patch(const Camera& camera, Vec3 toLight) {
+    return Frustum{WorldToLightClip(camera, toLight)};
+}
+
 void ShadowMap::Draw(Device& device, const Camera& camera, ViewUniforms& view) {
     const Mat4 worldToClip = WorldToLightClip(camera, view.toLight);
     view.worldToShadow = ComposeMatrix(Vec3{0.5f}, {}, Vec3{0.5f}) * worldToClip;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/frustum.h"
 #include "engine/render/gl/device.h"
 
 namespace engine {
@@ -12,6 +13,9 @@ namespace engine::gl {
 // border.
 class ShadowMap {
 public:
+    // The patch that the map covers: light falls unhindered on anything that doesn't touch it.
+    static Frustum Patch(const Camera& camera, Vec3 toLight);
+
     // Draws the casters, binds the map to its unit, and tells `view` how to look things up in it.
     void Draw(Device& device, const Camera& camera, ViewUniforms& view);
 
