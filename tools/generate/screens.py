@@ -2,7 +2,7 @@
 """Photographs the screens and dialogs of both games through build/drive.
 
     tools/generate/screens.py review FOLDER   every screen, at the narrowest, usual and widest shapes
-    tools/generate/screens.py readme FOLDER   the two pictures at the top of the README
+    tools/generate/screens.py readme FOLDER   the screens among the pictures at the top of the README
 
 Each scene is a short play by touch, so a picture shows what a player sees there. Plain Python 3.
 """
@@ -306,18 +306,6 @@ ARENA_SCENES = [(arena_consent, []), (arena_menus, []), (arena_play, []), (arena
 
 # The README's pictures: what the games look like in play, at their usual shapes.
 
-def readme_course(level, seconds, name, sky=0):
-    def scene(drive, shot):
-        drive.wait_for("MenuHome")
-        drive("wait 3")
-        for _ in range(sky):
-            drive.tap_button("Sky", wait=0.5)
-        drive("tap 0.5 0.5")
-        drive(f"pilot {seconds}")
-        shot(name)
-    return scene, ["--level", f"assets/levels/{level}.level.json"]
-
-
 def readme_home(drive, shot):
     drive.wait_for_home()
     drive("wait 0.6")
@@ -336,21 +324,16 @@ def readme_arena(drive, shot):
     arena_to_map(drive)
     drive("wait 2")
     shot("arena_1_map")
-    drive.tap_button("button level 1", wait=1)
-    drive.tap_button("Play", wait=4)
-    drive("pilot 15")
-    shot("arena_2_play")
 
 
-README_MAIN = [(readme_home, []), readme_course("casual/07", 9, "main_2_course"),
-               readme_course("casual/21", 12, "main_3_course", sky=2), (readme_win, [])]
+# The courses in play are the world's pictures, which tools/pictures takes.
+README_MAIN = [(readme_home, []), (readme_win, [])]
 
 
 def readme(folder):
     jobs = [(scene, ["--size", MAIN_SIZES["usual"], "--remote", json.dumps(MAIN_REMOTE)] + extra, "")
             for scene, extra in README_MAIN]
-    jobs.append((readme_arena, ["--scene", "arenas", "--size", ARENA_SIZES["usual"],
-                                "--level", "assets/levels/arena/Level.34/Level.34.level.json"], ""))
+    jobs.append((readme_arena, ["--scene", "arenas", "--size", ARENA_SIZES["usual"]], ""))
     with ThreadPoolExecutor(max_workers=4) as pool:
         results = list(pool.map(lambda job: run(job[0], job[1], folder, job[2], ".jpg"), jobs))
     return all(results)
