@@ -1,8 +1,6 @@
 #include <iostream>
 
 #include <fmt/format.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "drive/commands.h"
 #include "engine/core/asset_files.h"
@@ -16,6 +14,7 @@ namespace {
 
 using namespace engine;
 using namespace pictures;
+namespace fs = std::filesystem;
 
 constexpr int kGap = 6;
 constexpr Pixel kBackground{255, 255, 255, 255};
@@ -56,24 +55,6 @@ void Play(const Session& session, const std::filesystem::path& folder) {
     }
 }
 
-// A game is started once in a process, so each session has a process of its own.
-bool PlayApart(const Session& session, const std::filesystem::path& folder) {
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error{"no process can be started"};
-    if (child == 0) {
-        int status = EXIT_SUCCESS;
-        try {
-            Play(session, folder);
-        } catch (const std::exception& error) {
-            std::cerr << "make_pictures: " << error.what() << '\n';
-            status = EXIT_FAILURE;
-        }
-        _exit(status);
-    }
-    int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
-}
-
 Bitmap Compose(const Sheet& sheet) {
     std::vector<Bitmap> panels;
     int width = kGap;
@@ -95,7 +76,7 @@ Bitmap Compose(const Sheet& sheet) {
 bool WriteAll(const std::filesystem::path& folder) {
     const TemporaryFolder frames;
     for (const Session& session : WorldSessions()) {
-        if (!PlayApart(session, frames.Path())) return false;
+        if (!AwaitApart(StartApart([&] { Play(session, frames.Path()); }))) return false;
     }
     AssetFiles::AddRoot(frames.Path());
     for (const Sheet& sheet : kSheets) {
@@ -107,11 +88,16 @@ bool WriteAll(const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 || argv[1][0] == '-') {
-        std::cerr << "Usage: make_pictures FOLDER\nPlays the game and writes the README's pictures there.\n";
+    const bool isCourses = argc == 3 && std::string_view{argv[1]} == "--courses";
+    if ((argc != 2 || argv[1][0] == '-') && !isCourses) {
+        std::cerr
+            << "Usage: make_pictures FOLDER\nPlays the game and writes the README's pictures there.\n"
+               "       make_pictures --courses FOLDER\nWrites courses.jpg there: every shipped level from "
+               "above and in play.\n";
         return 2;
     }
     try {
+        if (isCourses) return WriteCourseSheet(fs::path{argv[2]} / "courses.jpg") ? 0 : 1;
         return WriteAll(argv[1]) ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "make_pictures: " << error.what() << '\n';

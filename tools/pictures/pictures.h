@@ -1,8 +1,12 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "app/options.h"
 
@@ -30,5 +34,15 @@ struct Sheet {
 
 // The world in play: skies, courses and their moments.
 std::vector<Session> WorldSessions();
+
+// A game is started once in a process, so each run has a process of its own. Gives the child's id; what the
+// work throws is written, and fails the child.
+pid_t StartApart(const std::function<void()>& work);
+// Waits for that child, or for any with -1; true when its work went through.
+bool AwaitApart(pid_t child);
+
+// Every shipped level from above and some seconds into the pilot's play, named, in one JPEG. False, with the
+// reason written, when a level can't be played or the file written.
+bool WriteCourseSheet(const std::filesystem::path& file);
 
 }  // namespace pictures

@@ -1,17 +1,15 @@
 // A level designer's check: lets the pilot play a level file, and says how it went.
 
+#include "drive/overview.h"
 #include "drive/pilot/level_trial.h"
 #include "drive/pilot/pilot.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/display/display.h"
-#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/scene/world.h"
 #include "engine/storage/temporary_folder.h"
 #include "gameplay/ball/ball_behaviour.h"
-#include "level_elements/level_file/level_route.h"
 
 namespace {
 
@@ -21,38 +19,18 @@ constexpr double kLongestPlay = 180;
 constexpr int kMostDeaths = 3;
 constexpr double kSecondsBetweenPictures = 4;
 
-void Photograph(const std::string& file) {
-    if (!Graphics::Capture().Write(file)) throw std::runtime_error{file + " can't be written"};
-}
-
-// Photographs the whole course from above and behind.
-void TakeOverview(const std::string& file) {
-    const Bounds course = FindComponent<level_elements::LevelRoute>()->CourseBounds();
-    const Ref<Object> eye = Object::Create("Overview");
-    const Quat rotation = Euler(60, 0, 0);
-    const float reach = std::max(course.size.x * Screen::Size().y / Screen::Size().x, course.size.z);
-    eye->SetPose(course.center - rotation * kForward * 80.f, rotation);
-    Camera& camera = *eye->Add<Camera>();
-    camera.depth = 50;
-    camera.orthographic = true;
-    camera.orthographicSize = reach / 2 + 4;
-    camera.clearMode = ClearMode::Color;
-    camera.backgroundColor = {0.2f, 0.3f, 0.45f, 1};
-    const Ref<Object> backdrop = FindObject("Backdrop");
-    backdrop->SetActive(false);
-    Photograph(file);
-    backdrop->SetActive(true);
-    eye->DestroyNow();
+void Keep(const Bitmap& picture, const std::string& file) {
+    if (!picture.Write(file)) throw std::runtime_error{file + " can't be written"};
 }
 
 bool Try(const DriverOptions& options, PilotOrders orders, const std::optional<std::string>& pictures) {
     Driver driver{options};
     if (pictures) {
         driver.Wait(0.5);
-        TakeOverview(*pictures + "_overview.png");
+        Keep(TakeOverview(), *pictures + "_overview.png");
         orders.onFrame = [&, taken = 0](double seconds) mutable {
             if (seconds >= (taken + 1) * kSecondsBetweenPictures)
-                Photograph(fmt::format("{}_{:02}.png", *pictures, ++taken));
+                Keep(Graphics::Capture(), fmt::format("{}_{:02}.png", *pictures, ++taken));
         };
     }
     const PilotReport report = RunPilot(driver, orders);
