@@ -62,11 +62,13 @@ GameSession::GameSession(const Setup& setup)
         const Clock::time_point start = Clock::now();
         const double work = WorkMilliseconds();
         engine::Graphics::DrawFrame();
+        const Clock::time_point submitted = Clock::now();
         engine::Graphics::Finish();
         drewThisFrame = true;
         if (timing && gameplay::Game::gameState == gameplay::GameState::Playing) {
             timing->drawing.values.push_back(Milliseconds(Clock::now() - start));
             timing->drawingWork.values.push_back(WorkMilliseconds() - work);
+            timing->submitting.values.push_back(Milliseconds(submitted - start));
             timing->drawCalls.values.push_back(engine::Graphics::LastFrame().drawCalls);
             timing->triangles.values.push_back(engine::Graphics::LastFrame().triangles);
         }

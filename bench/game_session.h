@@ -26,6 +26,7 @@ struct PlayTimes {
     Times undrawnFrames;  // the update alone
     Times drawing;        // the drawing alone
     Times drawingWork;    // the processor time of the drawing, on all of the renderer's threads
+    Times submitting;     // handing the frame to the renderer, before waiting for it to be drawn
     Times drawCalls, triangles;
     bool finished = false;
     double seconds = 0;  // of play

@@ -44,6 +44,7 @@ void AddTimes(Figures& figures, const PlayTimes& play) {
         figures["frame_p99_ms"] = play.drawnFrames.Percentile(99);
         figures["draw_median_ms"] = play.drawing.Median();
         figures["draw_work_median_ms"] = play.drawingWork.Median();
+        figures["submit_median_ms"] = play.submitting.Median();
         figures["draw_calls"] = play.drawCalls.Median();
         figures["triangles"] = play.triangles.Median();
     }

@@ -1,16 +1,31 @@
 // Finds the direction of an edge from a pixel's four neighbours, and blurs along it.
 #include "effects/full_screen.glsl"
 
+ivec2 size;
+ivec2 here;
+
+// A texel beside this one; the picture's edge repeats outwards.
+vec4 Beside(ivec2 offset) {
+    return texelFetch(_MainTex, clamp(here + offset, ivec2(0), size - 1), 0);
+}
+
 vec4 Shade(vec4 pixel) {
-    ivec2 size = textureSize(_MainTex, 0);
-    ivec2 here = ivec2(mainUv * vec2(size));
-    float n = Brightness(texelFetch(_MainTex, here + ivec2(0, 1), 0));
-    float s = Brightness(texelFetch(_MainTex, here - ivec2(0, 1), 0));
-    float e = Brightness(texelFetch(_MainTex, here + ivec2(1, 0), 0));
-    float w = Brightness(texelFetch(_MainTex, here - ivec2(1, 0), 0));
-    vec2 along = vec2(s - n, e - w);
+    size = textureSize(_MainTex, 0);
+    here = ivec2(mainUv * vec2(size));
+    vec4 c = texelFetch(_MainTex, here, 0);
+    vec4 n = Beside(ivec2(0, 1));
+    vec4 s = Beside(ivec2(0, -1));
+    vec4 e = Beside(ivec2(1, 0));
+    vec4 w = Beside(ivec2(-1, 0));
+    vec2 along = vec2(Brightness(s) - Brightness(n), Brightness(e) - Brightness(w));
     vec2 extent = abs(along);
-    vec2 texel = 1.0 / vec2(size);
-    along = clamp(along / (min(extent.x, extent.y) + 0.04), -3.0, 3.0) * texel * 0.3;
-    return (texture(_MainTex, mainUv + along) + texture(_MainTex, mainUv - along)) * 0.5;
+    along = clamp(along / (min(extent.x, extent.y) + 0.04), -3.0, 3.0) * 0.3;
+    // The mean of two filtered looks, a step each way along the edge. The step is under a texel, so both
+    // looks together reach only the neighbours in hand and one pair of opposite corners; weighing those
+    // here is what the filtering would do, at a fraction of its cost on a software renderer.
+    vec2 step = abs(along);
+    ivec2 corner = ivec2(along.x < 0.0 ? -1 : 1, along.y < 0.0 ? -1 : 1);
+    vec4 corners = Beside(corner) + Beside(-corner);
+    return c * ((1.0 - step.x) * (1.0 - step.y)) + (e + w) * (0.5 * step.x * (1.0 - step.y)) +
+           (n + s) * (0.5 * (1.0 - step.x) * step.y) + corners * (0.5 * step.x * step.y);
 }

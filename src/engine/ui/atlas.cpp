@@ -4,29 +4,25 @@
 #include <tuple>
 
 #include "engine/core/immortal.h"
+#include "engine/ui/skyline.h"
 
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 2048;
+// Most screens fit the smaller page; one that fills it starts again on the larger.
+constexpr int kFirstPageSide = 1024;
+constexpr int kLargestPageSide = 2048;
 // A larger picture gets a texture of its own.
 constexpr int kLargestPacked = 512;
 constexpr int kMostLoosePixels = 16 << 20;
 constexpr float kLargestSprite = 2048;
-constexpr int kShelfStep = 8;
 // Glyph sizes and positions are told apart to a quarter of a pixel.
 constexpr float kSizeSteps = 4;
 constexpr TextureOptions kOptions{TextureWrap::Clamp, false};
 
-struct Shelf {
-    int bottom = 0;
-    int used = kPageSide;
-};
-
 struct Store {
     Asset<Texture> page;
-    std::map<int, Shelf> openShelves;  // by height
-    int top = 0;
+    Skyline free{kFirstPageSide};
     int loosePixels = 0;
     std::map<std::pair<std::string, int>, AtlasEntry> sprites;
     std::map<std::tuple<char32_t, FontWeight, int, int, int>, AtlasEntry> glyphs;
@@ -46,31 +42,30 @@ Bitmap WithRim(const Bitmap& picture) {
 }
 
 // What was already added to this frame's overlay keeps its old texture alive.
-void StartAfresh() {
+void StartAfresh(int pageSide) {
     *store = {};
+    store->free = Skyline{pageSide};
 }
 
 AtlasEntry Add(Bitmap picture) {
     const Vec2 size{picture.Width(), picture.Height()};
     if (std::max(size.x, size.y) > kLargestPacked) {
-        if (store->loosePixels > kMostLoosePixels) StartAfresh();
+        if (store->loosePixels > kMostLoosePixels) StartAfresh(store->free.Side());
         store->loosePixels += picture.Width() * picture.Height();
         return {Texture::FromBitmap(std::move(picture), kOptions), {{}, size}, {}};
     }
 
     Bitmap rimmed = WithRim(picture);
-    const int height = (rimmed.Height() + kShelfStep - 1) / kShelfStep * kShelfStep;
-    if (store->openShelves[height].used + rimmed.Width() > kPageSide) {
-        if (store->top + height > kPageSide) StartAfresh();
-        store->openShelves[height] = {store->top, 0};
-        store->top += height;
+    const glm::ivec2 rimmedSize{rimmed.Width(), rimmed.Height()};
+    std::optional<glm::ivec2> place = store->free.Place(rimmedSize);
+    if (!place) {
+        StartAfresh(kLargestPageSide);
+        place = store->free.Place(rimmedSize);
     }
-    if (!store->page) store->page = Texture::Blank(kPageSide, kPageSide, kOptions);
-    Shelf& shelf = store->openShelves[height];
-    const Vec2 corner{shelf.used + 1, shelf.bottom + 1};
-    const int width = rimmed.Width();
-    store->page->Patch(std::move(rimmed), shelf.used, shelf.bottom);
-    shelf.used += width;
+    const int side = store->free.Side();
+    if (!store->page) store->page = Texture::Blank(side, side, kOptions);
+    store->page->Patch(std::move(rimmed), place->x, place->y);
+    const Vec2 corner = Vec2{*place} + 1.f;
     return {store->page, {corner, corner + size}, {}};
 }
 
