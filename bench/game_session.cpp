@@ -32,6 +32,13 @@ double WorkMilliseconds() {
     return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
 }
 
+// The processor time of this thread so far, in milliseconds.
+double ThreadWorkMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 // A player who has rated the game already: the request would cover the level that it is asked over.
 const std::vector<std::string> kRated{"is_rated=1", "AskForRatingDidRate=1"};
 
@@ -61,14 +68,17 @@ GameSession::GameSession(const Setup& setup)
         if (drawEvery <= 0 || frame++ % drawEvery != 0) return;
         const Clock::time_point start = Clock::now();
         const double work = WorkMilliseconds();
+        const double ownWork = ThreadWorkMilliseconds();
         engine::Graphics::DrawFrame();
         const Clock::time_point submitted = Clock::now();
+        const double ownSubmitWork = ThreadWorkMilliseconds() - ownWork;
         engine::Graphics::Finish();
         drewThisFrame = true;
         if (timing && gameplay::Game::gameState == gameplay::GameState::Playing) {
             timing->drawing.values.push_back(Milliseconds(Clock::now() - start));
             timing->drawingWork.values.push_back(WorkMilliseconds() - work);
             timing->submitting.values.push_back(Milliseconds(submitted - start));
+            timing->submittingWork.values.push_back(ownSubmitWork);
             timing->drawCalls.values.push_back(engine::Graphics::LastFrame().drawCalls);
             timing->triangles.values.push_back(engine::Graphics::LastFrame().triangles);
         }

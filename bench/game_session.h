@@ -22,11 +22,12 @@ struct Times {
 
 // The frames of one play, parted by whether they were drawn.
 struct PlayTimes {
-    Times drawnFrames;    // the whole frame, its update and its drawing
-    Times undrawnFrames;  // the update alone
-    Times drawing;        // the drawing alone
-    Times drawingWork;    // the processor time of the drawing, on all of the renderer's threads
-    Times submitting;     // handing the frame to the renderer, before waiting for it to be drawn
+    Times drawnFrames;     // the whole frame, its update and its drawing
+    Times undrawnFrames;   // the update alone
+    Times drawing;         // the drawing alone
+    Times drawingWork;     // the processor time of the drawing, on all of the renderer's threads
+    Times submitting;      // handing the frame to the renderer, before waiting for it to be drawn
+    Times submittingWork;  // the processor time of that on the game's own thread
     Times drawCalls, triangles;
     bool finished = false;
     double seconds = 0;  // of play

@@ -45,6 +45,7 @@ void AddTimes(Figures& figures, const PlayTimes& play) {
         figures["draw_median_ms"] = play.drawing.Median();
         figures["draw_work_median_ms"] = play.drawingWork.Median();
         figures["submit_median_ms"] = play.submitting.Median();
+        figures["submit_work_median_ms"] = play.submittingWork.Median();
         figures["draw_calls"] = play.drawCalls.Median();
         figures["triangles"] = play.triangles.Median();
     }

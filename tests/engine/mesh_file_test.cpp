@@ -90,6 +90,36 @@ TEST_F(MeshFileTest, TrianglesAreGroupedByMaterial) {
     EXPECT_THAT(mesh.Part(2), testing::Each(testing::Lt(4)));
 }
 
+TEST_F(MeshFileTest, AStandInIsDrawnFromItsDistanceOnAndForgottenWhenTheMeshChanges) {
+    WriteAsset("far.json", R"({"parts": [{"shape": "box"}, {"shape": "quad", "material": 1}]})");
+    WriteAsset("part.json", R"({"distant": {"mesh": "far", "beyond": 10},
+        "parts": [{"shape": "sphere"}, {"shape": "quad", "material": 1}]})");
+    const Asset<Mesh> mesh = Mesh::Load("part");
+    EXPECT_EQ(&mesh->ForDistance(9, 1), mesh.get());
+    const Mesh& far = mesh->ForDistance(11, 1);
+    EXPECT_EQ(far.Triangles().size(), 36 + 6);
+    // Twice the size is seen as well from twice as far.
+    EXPECT_EQ(&mesh->ForDistance(19, 2), mesh.get());
+    EXPECT_EQ(&mesh->ForDistance(21, 2), &far);
+
+    mesh->SetUvs(std::vector<Vec2>(mesh->Positions().size(), Vec2{0.5f}));
+    EXPECT_EQ(&mesh->ForDistance(100, 1), mesh.get());
+
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"distant": {"mesh": "nothing"}, "shape": "box"})", "distant.mesh: there is no mesh"},
+        {R"({"distant": {"mesh": "far"}, "shape": "box"})",
+         "distant.mesh: a mesh's distant stand-in must have"},
+        {R"({"distant": {"mesh": "far", "near": 3}, "parts": [{"shape": "box"}, {"shape": "quad", "material": 1}]})",
+         "distant.near: unknown key"},
+        {R"({"parts": [{"distant": {"mesh": "far"}, "shape": "box"}]})", "parts[0].distant: unknown key"},
+    };
+    for (const auto& [json, message] : cases) EXPECT_THAT(ErrorOf([&] { Read(json); }), HasSubstr(message));
+    // A stand-in has none of its own.
+    WriteAsset("far.json", R"({"distant": {"mesh": "far"}, "shape": "box"})");
+    EXPECT_THAT(ErrorOf([&] { Read(R"({"distant": {"mesh": "far"}, "shape": "box"})"); }),
+                HasSubstr("far.json: distant: unknown key"));
+}
+
 TEST_F(MeshFileTest, ErrorsNameTheFileAndThePlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"parts": [{"shape": "blob"}]})", "part.json: parts[0].shape: unknown shape"},

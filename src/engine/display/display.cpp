@@ -34,7 +34,8 @@ void CreateContext(const std::string& title, int width, int height, Uint32 flags
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Every camera draws into a picture of its own, with its own depth; the window only shows the pictures.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // A software renderer starts a thread for each core, and the allocator would give each of them a heap of
     // its own, which keeps what they once held: with two shared heaps the game's peak is about 9 MB lower, at
     // no measurable cost in time.

@@ -35,6 +35,7 @@ void Mesh::SetPartStarts(std::vector<size_t> starts) {
         throw std::invalid_argument{"the parts of a mesh must start at triangles, in order"};
     partStarts = std::move(starts);
     version = ++lastVersion;
+    distant.reset();
 }
 
 void Mesh::SetUvs(std::vector<Vec2> newUvs) {
@@ -43,6 +44,18 @@ void Mesh::SetUvs(std::vector<Vec2> newUvs) {
     if (newUvs == uvs) return;
     uvs = std::move(newUvs);
     version = ++lastVersion;
+    distant.reset();
+}
+
+void Mesh::SetDistant(Asset<const Mesh> mesh, float beyond) {
+    if (mesh && mesh->PartCount() != PartCount())
+        throw std::invalid_argument{"a mesh's distant stand-in must have as many parts"};
+    distant = std::move(mesh);
+    distantBeyond = beyond;
+}
+
+const Mesh& Mesh::ForDistance(float distance, float scale) const {
+    return distant && distance > distantBeyond * scale ? *distant : *this;
 }
 
 }  // namespace engine

@@ -33,8 +33,16 @@ public:
     // Divides the mesh: where in Triangles() the second and each later part starts.
     void SetPartStarts(std::vector<size_t> starts);
 
+    int PartCount() const { return static_cast<int>(partStarts.size()) + 1; }
+
     // One for each vertex.
     void SetUvs(std::vector<Vec2> newUvs);
+
+    // A simpler mesh of the same size and parts, to draw in this one's place from `beyond` metres on. It
+    // is forgotten when this mesh changes.
+    void SetDistant(Asset<const Mesh> mesh, float beyond);
+    // This mesh or its stand-in, for an eye that far from it, drawn at that scale.
+    const Mesh& ForDistance(float distance, float scale) const;
 
     // Differs between any two states of any two meshes, unless one is an unchanged copy of the other.
     std::uint64_t Version() const { return version; }
@@ -47,6 +55,8 @@ private:
     std::vector<size_t> partStarts;
     Bounds bounds;
     std::uint64_t version = 0;
+    Asset<const Mesh> distant;
+    float distantBeyond = 0;
 };
 
 }  // namespace engine

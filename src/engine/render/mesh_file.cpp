@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "engine/render/mesh.h"
@@ -9,11 +11,17 @@ namespace {
 // The mesh files being read, each included by the one before.
 using OpenFiles = std::vector<std::string>;
 
-MeshBuilder ReadPart(const Json& json, const OpenFiles& files);
+// What only the top of a mesh file may say, read from its keys.
+using ReadTop = std::function<void(PartKeys&)>;
 
-MeshBuilder ReadMeshFile(const std::string& path, OpenFiles files) {
+MeshBuilder ReadPart(const Json& json, const OpenFiles& files, const ReadTop& readTop = {});
+
+// An included file's stand-in is the concern of the file itself, not of the mesh that includes it.
+MeshBuilder ReadMeshFile(
+    const std::string& path, OpenFiles files,
+    const ReadTop& readTop = [](PartKeys& keys) { keys.Find("distant"); }) {
     files.push_back(path);
-    return ReadPart(AssetFiles::ReadJson(path + ".json"), files);
+    return ReadPart(AssetFiles::ReadJson(path + ".json"), files, readTop);
 }
 
 MeshBuilder ReadGeometry(PartKeys& keys, const OpenFiles& files) {
@@ -76,8 +84,9 @@ Plane ReadMitre(const Json& json) {
     return plane;
 }
 
-MeshBuilder ReadPart(const Json& json, const OpenFiles& files) {
+MeshBuilder ReadPart(const Json& json, const OpenFiles& files, const ReadTop& readTop) {
     PartKeys keys{json};
+    if (readTop) readTop(keys);
     MeshBuilder mesh;
     try {
         mesh = ReadGeometry(keys, files);
@@ -100,7 +109,24 @@ MeshBuilder ReadPart(const Json& json, const OpenFiles& files) {
 }  // namespace
 
 Asset<Mesh> Mesh::Load(const std::string& path) {
-    return std::make_shared<Mesh>(ReadMeshFile(path, {}).Build());
+    std::optional<Json> distant;
+    const auto mesh = std::make_shared<Mesh>(
+        ReadMeshFile(path, {}, [&](PartKeys& keys) { distant = keys.Find("distant"); }).Build());
+    if (!distant) return mesh;
+
+    PartKeys keys{*distant};
+    const Json file = keys.Require("mesh");
+    const float beyond = keys.Positive("beyond", 20);
+    keys.RejectOthers();
+    if (!AssetFiles::Find(file.Text() + ".json"))
+        file.Fail(fmt::format("there is no mesh \"{}\"", file.Text()));
+    try {
+        // A stand-in has none of its own: its file may not say "distant".
+        mesh->SetDistant(std::make_shared<Mesh>(ReadMeshFile(file.Text(), {}, {}).Build()), beyond);
+    } catch (const std::invalid_argument& error) {
+        file.Fail(error.what());
+    }
+    return mesh;
 }
 
 }  // namespace engine

@@ -41,6 +41,12 @@ Mesh Merge(const std::vector<DrawItem>& items) {
 
 }  // namespace
 
+const Mesh& DrawItem::MeshAt(float distance) const {
+    const float scale = std::max(
+        {Length(Vec3{localToWorld[0]}), Length(Vec3{localToWorld[1]}), Length(Vec3{localToWorld[2]})});
+    return mesh->ForDistance(distance, scale);
+}
+
 bool Mirrors(const Mat4& matrix) {
     return Dot(Cross(matrix[0], matrix[1]), matrix[2]) < 0;
 }

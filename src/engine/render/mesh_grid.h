@@ -28,6 +28,9 @@ struct DrawItem {
     Bounds bounds;
     int layer;
     bool castsShadows;
+
+    // The mesh to draw for an eye that far from the middle: its own, or its stand-in for a distant eye.
+    const Mesh& MeshAt(float distance) const;
 };
 
 // The running mesh renderers, arranged so that a frame's cost depends on what it shows and not on the level's

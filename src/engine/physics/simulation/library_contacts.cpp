@@ -4,6 +4,15 @@
 
 namespace engine::physics {
 
+btDefaultCollisionConstructionInfo LibraryContacts::Pools() {
+    // A course has fewer than twenty pairs of shapes in touch at once; beyond its pools the library
+    // allocates, so the default pools of 4096 would only hold 6 MB that no level uses.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return pools;
+}
+
 LibraryContacts::LibraryContacts() {
     // Contacts then break at a fixed gap, whatever the size of the shapes.
     dispatcher.setDispatcherFlags(0);

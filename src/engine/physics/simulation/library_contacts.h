@@ -28,7 +28,9 @@ private:
         bool isUsed;
     };
 
-    btDefaultCollisionConfiguration configuration;
+    static btDefaultCollisionConstructionInfo Pools();
+
+    btDefaultCollisionConfiguration configuration{Pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btManifoldArray manifolds;
     std::map<std::pair<std::uint64_t, std::uint64_t>, Pair> pairs;

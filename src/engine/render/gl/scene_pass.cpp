@@ -141,7 +141,7 @@ void ScenePass::DrawEntries(std::span<const Entry> entries, const Camera& camera
         const Material* material = replacement ? replacement : entry.item->material;
         const std::pair wanted{material, entry.isShadowed};
         if (std::exchange(inUse, wanted) != wanted) device.Use(*material, entry.isShadowed);
-        device.DrawMesh(*entry.item->mesh, entry.item->part, entry.item->localToWorld);
+        device.DrawMesh(entry.item->MeshAt(entry.distance), entry.item->part, entry.item->localToWorld);
     }
 }
 
