@@ -1,6 +1,8 @@
 #include "drive/pilot/level_trial.h"
 #include "drive/pilot/pilot.h"
+#include "engine/core/application.h"
 #include "engine/core/asset_files.h"
+#include "framework/events/global_event_manager.h"
 #include "game_support/game_test.h"
 #include "gameplay/game.h"
 
@@ -42,6 +44,36 @@ TEST_P(CourseTest, ThePilotFinishesWithoutFalling) {
     if (const std::optional<float> goal = drive::FivePointTime(GetParam())) {
         EXPECT_GE(report.seconds, 0.6 * *goal);
         EXPECT_LE(report.seconds, *goal);
+    }
+}
+
+TEST_F(CourseTest, HumanHandsStrokeNoMoreThanThriceASecondNeverShortAndTakeLonger) {
+    constexpr std::string_view kLevel = "casual/02.level.json";
+    Load(std::string{kLevel});
+    const drive::PilotReport precise = drive::RunPilot(*driver);
+    ASSERT_TRUE(precise.finished);
+
+    Load(std::string{kLevel});
+    Entity listener;
+    int frame = 0;
+    std::vector<std::pair<int, Vec3>> begins, ends;
+    framework::GlobalEventManager::OneTouchBeginEvent.Add(&listener,
+                                                          [&](Vec3 at) { begins.emplace_back(frame, at); });
+    framework::GlobalEventManager::OneTouchEndEvent.Add(&listener,
+                                                        [&](Vec3 at) { ends.emplace_back(frame, at); });
+    const drive::PilotReport human =
+        drive::RunPilot(*driver, {.hands = drive::Hands::Human(), .onFrame = [&](double) { ++frame; }});
+    ASSERT_TRUE(human.finished);
+    EXPECT_GT(human.seconds, precise.seconds);
+
+    ASSERT_EQ(begins.size(), ends.size());
+    ASSERT_GT(begins.size(), 20u);
+    const float shortest = 0.03f * std::max(Screen::Width(), Screen::Height());
+    for (size_t i = 0; i < begins.size(); ++i) {
+        if (i > 0) {
+            EXPECT_GE(begins[i].first - begins[i - 1].first, drive::Driver::kFramesPerSecond / 3) << i;
+        }
+        EXPECT_GE(Distance(begins[i].second, ends[i].second), 0.999f * shortest) << i;
     }
 }
 
