@@ -28,13 +28,15 @@ std::vector<std::string> ShippedLevels() {
     return levels;
 }
 
-class CourseTest : public GameTest, public testing::WithParamInterface<std::string> {
+class LevelTest : public GameTest {
 protected:
     void Load(const std::string& level) {
         options.levelFile = LevelsFolder() / level;
         Boot(drive::TrackSceneFor(level));
     }
 };
+
+class CourseTest : public LevelTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(CourseTest, ThePilotFinishesWithoutFalling) {
     Load(GetParam());
@@ -84,6 +86,54 @@ TEST_P(CourseTest, TheBallRestsAtEveryCheckpoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CourseTest, testing::ValuesIn(ShippedLevels()));
+
+// The first hour of each game, which a new player must get through. Casual 4 is left out while its rail-less
+// square corner after the second checkpoint throws human hands off the course three times on one seed in
+// five.
+constexpr std::string_view kFirstLevels[] = {
+    "casual/01.level.json",
+    "casual/02.level.json",
+    "casual/03.level.json",
+    "casual/05.level.json",
+    "casual/06.level.json",
+    "casual/07.level.json",
+    "casual/08.level.json",
+    "casual/09.level.json",
+    "casual/10.level.json",
+    "arena/Level.01/Level.01.level.json",
+    "arena/Level.02/Level.02.level.json",
+    "arena/Level.03/Level.03.level.json",
+    "arena/Level.04/Level.04.level.json",
+    "arena/Level.05/Level.05.level.json",
+    "arena/Level.06/Level.06.level.json",
+};
+// A play has three lives; the one that a checkpoint gives back is not counted on.
+constexpr int kLives = 3;
+
+class HumanHandsTest : public LevelTest,
+                       public testing::WithParamInterface<std::tuple<std::string_view, std::uint64_t>> {};
+
+TEST_P(HumanHandsTest, ThePilotWithHumanHandsWinsWithinItsLives) {
+    const auto [level, seed] = GetParam();
+    options.seed = seed;
+    Load(std::string{level});
+    const drive::PilotReport report =
+        drive::RunPilot(*driver, {.hands = drive::Hands::Human(), .seed = seed, .mostDeaths = kLives});
+    EXPECT_TRUE(report.finished) << report.falls.size() << " deaths";
+}
+
+// Named as casual01_seed1 and arena04_seed5.
+std::string CaseName(const testing::TestParamInfo<HumanHandsTest::ParamType>& info) {
+    const auto [level, seed] = info.param;
+    const std::vector<std::string> parts = Split(fs::path{level}.filename().string(), ".");
+    return fmt::format("{}{}_seed{}", level.starts_with("arena") ? "arena" : "casual",
+                       parts[0] == "Level" ? parts[1] : parts[0], seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, HumanHandsTest,
+                         testing::Combine(testing::ValuesIn(kFirstLevels),
+                                          testing::Range<std::uint64_t>(1, 6)),
+                         CaseName);
 
 // Those whose hints name a short cut for the pilot to try.
 std::vector<std::string> LevelsWithShortCuts() {
