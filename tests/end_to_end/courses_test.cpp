@@ -49,7 +49,7 @@ TEST_P(CourseTest, ThePilotFinishesWithoutFalling) {
     }
 }
 
-TEST_F(CourseTest, HumanHandsStrokeNoMoreThanThriceASecondNeverShortAndTakeLonger) {
+TEST_F(CourseTest, HumanHandsReactLateStrokeNoMoreThanThriceASecondNeverShortAndTakeLonger) {
     constexpr std::string_view kLevel = "casual/02.level.json";
     Load(std::string{kLevel});
     const drive::PilotReport precise = drive::RunPilot(*driver);
@@ -70,12 +70,17 @@ TEST_F(CourseTest, HumanHandsStrokeNoMoreThanThriceASecondNeverShortAndTakeLonge
 
     ASSERT_EQ(begins.size(), ends.size());
     ASSERT_GT(begins.size(), 20u);
+    // The first frame of the play is the first that the hands could see.
+    EXPECT_GE(begins.front().first, drive::Driver::kFramesPerSecond / 4);
     const float shortest = 0.03f * std::max(Screen::Width(), Screen::Height());
     for (size_t i = 0; i < begins.size(); ++i) {
         if (i > 0) {
             EXPECT_GE(begins[i].first - begins[i - 1].first, drive::Driver::kFramesPerSecond / 3) << i;
         }
-        EXPECT_GE(Distance(begins[i].second, ends[i].second), 0.999f * shortest) << i;
+        // The finish may cut the last one short.
+        if (i + 1 < begins.size()) {
+            EXPECT_GE(Distance(begins[i].second, ends[i].second), 0.999f * shortest) << i;
+        }
     }
 }
 
@@ -94,6 +99,7 @@ constexpr std::string_view kFirstLevels[] = {
     "casual/01.level.json",
     "casual/02.level.json",
     "casual/03.level.json",
+    "casual/04.level.json",
     "casual/05.level.json",
     "casual/06.level.json",
     "casual/07.level.json",

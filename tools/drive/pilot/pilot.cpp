@@ -97,7 +97,8 @@ private:
         }
         sights.push_back(now);
         while (std::ssize(sights) > delayFrames + 1) sights.pop_front();
-        seen = sights.front();
+        // Until the reaction time has passed, nothing has been seen.
+        seen = std::ssize(sights) > delayFrames ? sights.front() : Sight{.ball = sights.front().ball};
         std::erase_if(strokes, [&](const Stroke& stroke) {
             return stroke.frame + stroke.frames < frames - delayFrames;
         });
