@@ -84,6 +84,16 @@ TEST_F(CourseTest, HumanHandsReactLateStrokeNoMoreThanThriceASecondNeverShortAnd
     }
 }
 
+TEST_F(LevelTest, TheDriversPilotTakesHumanHandsWithOrWithoutATimeLimit) {
+    Load("arena/Level.01/Level.01.level.json");
+    const Json stopped = Do("pilot 2 human");
+    EXPECT_FALSE(stopped["finished"].Bool());
+    EXPECT_EQ(stopped["seconds"].Float(), 2);
+    const Json reply = Do("pilot human");
+    EXPECT_TRUE(reply["finished"].Bool());
+    EXPECT_EQ(reply["deaths"].Int(), 0);
+}
+
 TEST_P(CourseTest, TheBallRestsAtEveryCheckpoint) {
     Load(GetParam());
     ASSERT_TRUE(driver->WaitUntil([] { return Game::ballActive(); }, 5));
