@@ -1,10 +1,15 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "drive/pilot/level_trial.h"
 #include "drive/pilot/pilot.h"
 #include "engine/core/application.h"
 #include "engine/core/asset_files.h"
 #include "framework/events/global_event_manager.h"
 #include "game_support/game_test.h"
+#include "gameplay/ball/ball_behaviour.h"
 #include "gameplay/game.h"
+#include "level_elements/level_file/level_route.h"
 
 namespace test {
 namespace {
@@ -98,6 +103,111 @@ TEST_P(CourseTest, TheBallRestsAtEveryCheckpoint) {
     Load(GetParam());
     ASSERT_TRUE(driver->WaitUntil([] { return Game::ballActive(); }, 5));
     EXPECT_THAT(drive::FindUnsafeCheckpoints(*driver), testing::IsEmpty());
+}
+
+// The straights of the main line where the ball rolls on fixed ground, long enough to brake on, and where
+// nothing swings or shoots at it.
+class Straights {
+public:
+    Straights() : level(*Game::GetInstance()->CurrentLevel()) {
+        constexpr std::string_view kKinds[] = {"floor", "bumps", "slope", "pipe", "pipe_slope"};
+        constexpr std::string_view kMovers[] = {"push_ball", "propeller", "spinner", "hammer",    "pendulum",
+                                                "cannon",    "dropper",   "spawner", "portal_gun"};
+        constexpr float kShortest = 6;
+        for (const level_elements::RoutePiece& piece : level.Get<level_elements::LevelRoute>()->mainLine) {
+            const bool isSafe = std::ranges::none_of(
+                piece.things, [&](const auto& thing) { return std::ranges::count(kMovers, thing.kind) > 0; });
+            if (std::ranges::count(kKinds, piece.kind) > 0 && isSafe && piece.points.size() == 2 &&
+                Distance(piece.points.front(), piece.points.back()) >= kShortest)
+                pieces.push_back(&piece);
+        }
+    }
+
+    int Count() const { return static_cast<int>(pieces.size()); }
+    // The way on along the straight where the ball rolls, if it rolls on that one, and past the share of its
+    // length.
+    std::optional<Vec3> OnwardAt(int straight, Vec3 ball, float share = 0) const {
+        constexpr float kBallRadius = 0.5f;
+        const level_elements::RoutePiece& piece = *pieces[straight];
+        const Vec3 entry = piece.points.front(), exit = piece.points.back();
+        const Vec3 along = Normalized(exit - entry), offset = level.InverseTransformPoint(ball) - entry;
+        const float length = Distance(entry, exit), done = Dot(offset, along);
+        const Vec3 aside = offset - along * done;
+        if (done < share * length || done > length || std::abs(aside.y - kBallRadius) > 1 ||
+            Length(Horizontal(aside)) > piece.size.x / 2)
+            return std::nullopt;
+        return Normalized(Horizontal(level.TransformDirection(along)));
+    }
+    std::optional<Vec3> OnwardAt(Vec3 ball) const {
+        for (int straight = 0; straight < Count(); ++straight) {
+            if (const std::optional<Vec3> onward = OnwardAt(straight, ball)) return onward;
+        }
+        return std::nullopt;
+    }
+
+private:
+    const Object& level;
+    std::vector<const level_elements::RoutePiece*> pieces;
+};
+
+enum class Outcome { onward, backward, untried };
+
+// Brakes till the ball rolls back, and then swipes up, as a player would. Untried where the ball has left the
+// straights by then, for a corner, the air or a fall.
+Outcome BrakeAndGoOn(drive::Driver& driver, const Straights& straights, Vec3 onward) {
+    constexpr float kRollingBack = 1;  // m/s
+    constexpr int kMostBrakes = 16;
+    const Vec2 upper{0.5f, 0.62f}, lower{0.5f, 0.38f};
+    const RigidBody& ball = *gameplay::BallBehaviour::GetInstance()->rigidbody;
+    int deaths = 0;
+    Entity watch;
+    Game::WillDieEvent.Add(&watch, [&] { ++deaths; });
+    for (int brake = 0; brake < kMostBrakes && Dot(ball.Velocity(), onward) > -kRollingBack; ++brake) {
+        driver.Swipe(upper, lower, 0.1);
+        driver.Wait(0.15);
+    }
+    // The player sees it roll back, and reacts.
+    driver.Wait(0.4);
+    const std::optional<Vec3> way = straights.OnwardAt(ball.Position());
+    if (!way || deaths > 0 || Game::ballAirborne()) return Outcome::untried;
+    const Vec3 before = ball.Velocity();
+    driver.Swipe(lower, upper, 0.1);
+    return Dot(Normalized(Horizontal(ball.Velocity() - before)), *way) > 0.7f ? Outcome::onward
+                                                                              : Outcome::backward;
+}
+
+// Wherever a player brakes on a straight till the ball rolls back, an upward swipe must still push it on: the
+// view may not turn round with the ball. It is tried once past the middle of each straight that the pilot
+// rolls along, from just where the pilot is, in a process of its own.
+TEST_P(CourseTest, AfterBrakingTillTheBallRollsBackAnUpwardSwipePushesItOn) {
+    Load(GetParam());
+    ASSERT_TRUE(
+        driver->WaitUntil([] { return Game::ballActive() && Game::GetInstance()->CurrentLevel(); }, 5));
+    const Straights straights;
+    std::vector<bool> passed(straights.Count());
+    std::vector<double> backwards;
+    int tried = 0;
+    const Object& ball = gameplay::BallBehaviour::GetInstance()->object;
+    drive::RunPilot(*driver, {.mostDeaths = 1, .onFrame = [&](double seconds) {
+                                  for (int straight = 0; straight < straights.Count(); ++straight) {
+                                      const std::optional<Vec3> onward =
+                                          straights.OnwardAt(straight, ball.Position(), 0.5f);
+                                      if (passed[straight] || !onward) continue;
+                                      passed[straight] = true;
+                                      std::fflush(nullptr);
+                                      const pid_t child = fork();
+                                      if (child == 0)
+                                          _exit(static_cast<int>(BrakeAndGoOn(*driver, straights, *onward)));
+                                      int status = -1;
+                                      ASSERT_EQ(waitpid(child, &status, 0), child);
+                                      ASSERT_TRUE(WIFEXITED(status));
+                                      const auto outcome = static_cast<Outcome>(WEXITSTATUS(status));
+                                      tried += outcome != Outcome::untried;
+                                      if (outcome == Outcome::backward) backwards.push_back(seconds);
+                                  }
+                              }});
+    EXPECT_THAT(backwards, testing::IsEmpty()) << "times when a swipe up pushed the ball back, of " << tried;
+    fmt::print("MOMENTS {} {} {}\n", GetParam(), tried, backwards.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CourseTest, testing::ValuesIn(ShippedLevels()));
