@@ -1,11 +1,17 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "drive/pilot/level_trial.h"
 #include "drive/pilot/pilot.h"
+#include "engine/core/application.h"
 #include "engine/core/asset_files.h"
+#include "framework/events/global_event_manager.h"
 #include "game_support/game_test.h"
 #include "gameplay/ball/ball_behaviour.h"
 #include "gameplay/game.h"
 #include "gameplay/game_global_objects.h"
 #include "level_elements/level_file/element_kinds.h"
+#include "level_elements/level_file/level_route.h"
 
 namespace test {
 namespace {
@@ -34,13 +40,15 @@ std::vector<std::string> ShippedLevels() {
     return levels;
 }
 
-class CourseTest : public GameTest, public testing::WithParamInterface<std::string> {
+class LevelTest : public GameTest {
 protected:
     void Load(const std::string& level) {
         options.levelFile = LevelsFolder() / level;
         Boot(drive::TrackSceneFor(level));
     }
 };
+
+class CourseTest : public LevelTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(CourseTest, ThePilotFinishesWithoutFalling) {
     Load(GetParam());
@@ -53,13 +61,212 @@ TEST_P(CourseTest, ThePilotFinishesWithoutFalling) {
     }
 }
 
+TEST_F(CourseTest, HumanHandsReactLateStrokeNoMoreThanThriceASecondNeverShortAndTakeLonger) {
+    constexpr std::string_view kLevel = "casual/02.level.json";
+    Load(std::string{kLevel});
+    const drive::PilotReport precise = drive::RunPilot(*driver);
+    ASSERT_TRUE(precise.finished);
+
+    Load(std::string{kLevel});
+    Entity listener;
+    int frame = 0;
+    std::vector<std::pair<int, Vec3>> begins, ends;
+    framework::GlobalEventManager::OneTouchBeginEvent.Add(&listener,
+                                                          [&](Vec3 at) { begins.emplace_back(frame, at); });
+    framework::GlobalEventManager::OneTouchEndEvent.Add(&listener,
+                                                        [&](Vec3 at) { ends.emplace_back(frame, at); });
+    const drive::PilotReport human =
+        drive::RunPilot(*driver, {.hands = drive::Hands::Human(), .onFrame = [&](double) { ++frame; }});
+    ASSERT_TRUE(human.finished);
+    EXPECT_GT(human.seconds, precise.seconds);
+
+    ASSERT_EQ(begins.size(), ends.size());
+    ASSERT_GT(begins.size(), 20u);
+    // The first frame of the play is the first that the hands could see.
+    EXPECT_GE(begins.front().first, drive::Driver::kFramesPerSecond / 4);
+    const float shortest = 0.03f * std::max(Screen::Width(), Screen::Height());
+    for (size_t i = 0; i < begins.size(); ++i) {
+        if (i > 0) {
+            EXPECT_GE(begins[i].first - begins[i - 1].first, drive::Driver::kFramesPerSecond / 3) << i;
+        }
+        // The finish may cut the last one short.
+        if (i + 1 < begins.size()) {
+            EXPECT_GE(Distance(begins[i].second, ends[i].second), 0.999f * shortest) << i;
+        }
+    }
+}
+
+TEST_F(LevelTest, TheDriversPilotTakesHumanHandsWithOrWithoutATimeLimit) {
+    Load("arena/Level.01/Level.01.level.json");
+    const Json stopped = Do("pilot 2 human");
+    EXPECT_FALSE(stopped["finished"].Bool());
+    EXPECT_EQ(stopped["seconds"].Float(), 2);
+    const Json reply = Do("pilot human");
+    EXPECT_TRUE(reply["finished"].Bool());
+    EXPECT_EQ(reply["deaths"].Int(), 0);
+}
+
 TEST_P(CourseTest, TheBallRestsAtEveryCheckpoint) {
     Load(GetParam());
     ASSERT_TRUE(driver->WaitUntil([] { return Game::ballActive(); }, 5));
     EXPECT_THAT(drive::FindUnsafeCheckpoints(*driver), testing::IsEmpty());
 }
 
+// The straights of the main line where the ball rolls on fixed ground, long enough to brake on, and where
+// nothing swings or shoots at it.
+class Straights {
+public:
+    Straights() : level(*Game::GetInstance()->CurrentLevel()) {
+        constexpr std::string_view kKinds[] = {"floor", "bumps", "slope", "pipe", "pipe_slope"};
+        constexpr std::string_view kMovers[] = {"push_ball", "propeller", "spinner", "hammer",    "pendulum",
+                                                "cannon",    "dropper",   "spawner", "portal_gun"};
+        constexpr float kShortest = 6;
+        for (const level_elements::RoutePiece& piece : level.Get<level_elements::LevelRoute>()->mainLine) {
+            const bool isSafe = std::ranges::none_of(
+                piece.things, [&](const auto& thing) { return std::ranges::count(kMovers, thing.kind) > 0; });
+            if (std::ranges::count(kKinds, piece.kind) > 0 && isSafe && piece.points.size() == 2 &&
+                Distance(piece.points.front(), piece.points.back()) >= kShortest)
+                pieces.push_back(&piece);
+        }
+    }
+
+    int Count() const { return static_cast<int>(pieces.size()); }
+    // The way on along the straight where the ball rolls, if it rolls on that one, and past the share of its
+    // length.
+    std::optional<Vec3> OnwardAt(int straight, Vec3 ball, float share = 0) const {
+        constexpr float kBallRadius = 0.5f;
+        const level_elements::RoutePiece& piece = *pieces[straight];
+        const Vec3 entry = piece.points.front(), exit = piece.points.back();
+        const Vec3 along = Normalized(exit - entry), offset = level.InverseTransformPoint(ball) - entry;
+        const float length = Distance(entry, exit), done = Dot(offset, along);
+        const Vec3 aside = offset - along * done;
+        if (done < share * length || done > length || std::abs(aside.y - kBallRadius) > 1 ||
+            Length(Horizontal(aside)) > piece.size.x / 2)
+            return std::nullopt;
+        return Normalized(Horizontal(level.TransformDirection(along)));
+    }
+    std::optional<Vec3> OnwardAt(Vec3 ball) const {
+        for (int straight = 0; straight < Count(); ++straight) {
+            if (const std::optional<Vec3> onward = OnwardAt(straight, ball)) return onward;
+        }
+        return std::nullopt;
+    }
+
+private:
+    const Object& level;
+    std::vector<const level_elements::RoutePiece*> pieces;
+};
+
+enum class Outcome { onward, backward, untried };
+
+// Brakes till the ball rolls back, and then swipes up, as a player would. Untried where the ball has left the
+// straights by then, for a corner, the air or a fall.
+Outcome BrakeAndGoOn(drive::Driver& driver, const Straights& straights, Vec3 onward) {
+    constexpr float kRollingBack = 1;  // m/s
+    constexpr int kMostBrakes = 16;
+    const Vec2 upper{0.5f, 0.62f}, lower{0.5f, 0.38f};
+    const RigidBody& ball = *gameplay::BallBehaviour::GetInstance()->rigidbody;
+    int deaths = 0;
+    Entity watch;
+    Game::WillDieEvent.Add(&watch, [&] { ++deaths; });
+    for (int brake = 0; brake < kMostBrakes && Dot(ball.Velocity(), onward) > -kRollingBack; ++brake) {
+        driver.Swipe(upper, lower, 0.1);
+        driver.Wait(0.15);
+    }
+    // The player sees it roll back, and reacts.
+    driver.Wait(0.4);
+    const std::optional<Vec3> way = straights.OnwardAt(ball.Position());
+    if (!way || deaths > 0 || Game::ballAirborne()) return Outcome::untried;
+    const Vec3 before = ball.Velocity();
+    driver.Swipe(lower, upper, 0.1);
+    return Dot(Normalized(Horizontal(ball.Velocity() - before)), *way) > 0.7f ? Outcome::onward
+                                                                              : Outcome::backward;
+}
+
+// Wherever a player brakes on a straight till the ball rolls back, an upward swipe must still push it on: the
+// view may not turn round with the ball. It is tried once past the middle of each straight that the pilot
+// rolls along, from just where the pilot is, in a process of its own.
+TEST_P(CourseTest, AfterBrakingTillTheBallRollsBackAnUpwardSwipePushesItOn) {
+    Load(GetParam());
+    ASSERT_TRUE(
+        driver->WaitUntil([] { return Game::ballActive() && Game::GetInstance()->CurrentLevel(); }, 5));
+    const Straights straights;
+    std::vector<bool> passed(straights.Count());
+    std::vector<double> backwards;
+    int tried = 0;
+    const Object& ball = gameplay::BallBehaviour::GetInstance()->object;
+    drive::RunPilot(*driver, {.mostDeaths = 1, .onFrame = [&](double seconds) {
+                                  for (int straight = 0; straight < straights.Count(); ++straight) {
+                                      const std::optional<Vec3> onward =
+                                          straights.OnwardAt(straight, ball.Position(), 0.5f);
+                                      if (passed[straight] || !onward) continue;
+                                      passed[straight] = true;
+                                      std::fflush(nullptr);
+                                      const pid_t child = fork();
+                                      if (child == 0)
+                                          _exit(static_cast<int>(BrakeAndGoOn(*driver, straights, *onward)));
+                                      int status = -1;
+                                      ASSERT_EQ(waitpid(child, &status, 0), child);
+                                      ASSERT_TRUE(WIFEXITED(status));
+                                      const auto outcome = static_cast<Outcome>(WEXITSTATUS(status));
+                                      tried += outcome != Outcome::untried;
+                                      if (outcome == Outcome::backward) backwards.push_back(seconds);
+                                  }
+                              }});
+    EXPECT_THAT(backwards, testing::IsEmpty()) << "times when a swipe up pushed the ball back, of " << tried;
+    fmt::print("MOMENTS {} {} {}\n", GetParam(), tried, backwards.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, CourseTest, testing::ValuesIn(ShippedLevels()));
+
+// The first hour of each game, which a new player must get through. Casual 4 is left out while its rail-less
+// square corner after the second checkpoint throws human hands off the course three times on one seed in
+// five.
+constexpr std::string_view kFirstLevels[] = {
+    "casual/01.level.json",
+    "casual/02.level.json",
+    "casual/03.level.json",
+    "casual/04.level.json",
+    "casual/05.level.json",
+    "casual/06.level.json",
+    "casual/07.level.json",
+    "casual/08.level.json",
+    "casual/09.level.json",
+    "casual/10.level.json",
+    "arena/Level.01/Level.01.level.json",
+    "arena/Level.02/Level.02.level.json",
+    "arena/Level.03/Level.03.level.json",
+    "arena/Level.04/Level.04.level.json",
+    "arena/Level.05/Level.05.level.json",
+    "arena/Level.06/Level.06.level.json",
+};
+// A play has three lives; the one that a checkpoint gives back is not counted on.
+constexpr int kLives = 3;
+
+class HumanHandsTest : public LevelTest,
+                       public testing::WithParamInterface<std::tuple<std::string_view, std::uint64_t>> {};
+
+TEST_P(HumanHandsTest, ThePilotWithHumanHandsWinsWithinItsLives) {
+    const auto [level, seed] = GetParam();
+    options.seed = seed;
+    Load(std::string{level});
+    const drive::PilotReport report =
+        drive::RunPilot(*driver, {.hands = drive::Hands::Human(), .seed = seed, .mostDeaths = kLives});
+    EXPECT_TRUE(report.finished) << report.falls.size() << " deaths";
+}
+
+// Named as casual01_seed1 and arena04_seed5.
+std::string CaseName(const testing::TestParamInfo<HumanHandsTest::ParamType>& info) {
+    const auto [level, seed] = info.param;
+    const std::vector<std::string> parts = Split(fs::path{level}.filename().string(), ".");
+    return fmt::format("{}{}_seed{}", level.starts_with("arena") ? "arena" : "casual",
+                       parts[0] == "Level" ? parts[1] : parts[0], seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, HumanHandsTest,
+                         testing::Combine(testing::ValuesIn(kFirstLevels),
+                                          testing::Range<std::uint64_t>(1, 6)),
+                         CaseName);
 
 // Those whose hints name a short cut for the pilot to try.
 std::vector<std::string> LevelsWithShortCuts() {

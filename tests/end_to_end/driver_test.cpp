@@ -65,6 +65,7 @@ TEST_F(DriverTest, ABadCommandIsRefusedWithItsReason) {
         {"fly", "unknown command"},         {"wait", "usage: wait SECONDS"},
         {"wait -1", "not a number from 0"}, {"tap 2 0", "not a number from"},
         {"read Tally.x", "no field x"},     {"read Nobody.x", "no class Nobody"},
+        {"pilot 5 fast", "usage: pilot"},
     };
     for (const auto& [command, reason] : cases) EXPECT_THAT(Refusal(command), HasSubstr(reason));
 }

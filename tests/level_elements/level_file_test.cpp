@@ -4,12 +4,16 @@
 
 #include "app/components/components.h"
 #include "engine/physics/physics.h"
+#include "gameplay/camera/camera_view_trigger.h"
+#include "gameplay/level/level_controller.h"
 #include "level_elements/level_file/level_route.h"
 #include "support/engine_test.h"
 
 namespace test {
 namespace {
 
+using gameplay::CameraHorizontalFollowMode;
+using gameplay::CameraViewTrigger;
 using testing::AllOf;
 using testing::HasSubstr;
 
@@ -119,6 +123,53 @@ TEST_F(LevelFileTest, ABentPieceBeginsTurnedAndMeetsTheOneBeforeWithoutAGapOrASt
         }
         level->DestroyNow();
         RunFrames();
+    }
+}
+
+// Along the straights the camera looks onward, wherever the ball comes into their views: so a ball that rolls
+// back from one into the one before, or stalls, is still looked at from behind. It follows the ball in
+// corners, and a piece's "view" says otherwise. The ball is never in two views at once, or leaving one would
+// end the other.
+TEST_F(LevelFileTest, TheCameraLooksOnAlongStraightsAndFollowsTheBallRoundCorners) {
+    using enum CameraHorizontalFollowMode;
+    const Ref<Object> level = Instantiate(*Build(R"(
+        {"piece": "start", "rails": "both"}, {"piece": "floor", "length": 10}, {"piece": "floor", "turn": "right"},
+        {"piece": "slope", "length": 10, "rise": 2}, {"piece": "floor", "length": 8, "bend": -30},
+        {"piece": "ramp", "rise": 0.6}, {"piece": "floor", "length": 6, "gap": 2, "view": "normal"},
+        {"piece": "floor", "length": 6, "view": "slow"}, {"piece": "pipe_bend", "turn": "left"},
+        {"piece": "pipe"}, {"piece": "finish"})"));
+    gameplay::LevelController::FireLevelInPlace(level);
+    RunSeconds(0.1);
+    const std::optional<CameraHorizontalFollowMode> expected[] = {
+        fix, fix, std::nullopt, fix, fix, fix, std::nullopt, slow, std::nullopt, fix, fix};
+    const auto& line = level->Get<level_elements::LevelRoute>()->mainLine;
+    ASSERT_EQ(line.size(), std::size(expected));
+    for (size_t i = 0; i < line.size(); ++i) {
+        const std::vector<Vec3>& points = line[i].points;
+        const Vec3 onward = Normalized(Horizontal(points.back() - points[points.size() - 2]));
+        for (size_t leg = 1; leg < points.size(); ++leg) {
+            for (float share = 0; share <= 1; share += 0.02f) {
+                const Vec3 ball = Lerp(points[leg - 1], points[leg], share) + 0.5f * kUp;
+                std::vector<Ref<CameraViewTrigger>> views;
+                for (const Ref<Collider>& volume :
+                     Physics::OverlapSphere(ball, 0.5f, LayerMask::Of({"Triggers"}), Triggers::Include)) {
+                    if (const auto view = volume->object.Get<CameraViewTrigger>()) views.push_back(view);
+                }
+                ASSERT_LE(views.size(), 1u) << i << " at " << share;
+                const bool isMiddle = leg == points.size() / 2 && std::abs(share - 0.5f) < 0.01f;
+                if (isMiddle) {
+                    EXPECT_EQ(views.empty() ? std::nullopt : std::optional{views[0]->cameraViewType},
+                              expected[i])
+                        << i;
+                }
+                if (views.empty() || views[0]->cameraViewType != fix) continue;
+                // As the camera takes the view's way from where the ball comes in.
+                const Object& trigger = views[0]->object;
+                const Vec3 look = Dot(trigger.Forward(), ball - trigger.Position()) > 0 ? -trigger.Forward()
+                                                                                        : trigger.Forward();
+                EXPECT_GT(Dot(Normalized(Horizontal(look)), onward), 0.999f) << i << " at " << share;
+            }
+        }
     }
 }
 

@@ -27,6 +27,7 @@ public:
     }
 
     size_t Count() const { return words.size(); }
+    const std::string& Word(size_t index) const { return words.at(index); }
     // All of them as one, for names that may hold blanks.
     const std::string& Text() const { return text; }
 
@@ -87,9 +88,18 @@ void CloseAd(const Call& call) {
     call.driver.RunFrame();  // in which the game goes on, and pays
 }
 
+// `pilot [SECONDS] [human]`: the mode may come alone.
 void Pilot(const Call& call) {
-    PilotOrders orders;
-    if (call.arguments.Count() > 0) orders.limitSeconds = call.arguments.Seconds(0);
+    const Arguments& arguments = call.arguments;
+    PilotOrders orders{.seed = call.driver.Seed()};
+    size_t next = 0;
+    if (next < arguments.Count() && arguments.Word(next) != "human")
+        orders.limitSeconds = arguments.Seconds(next++);
+    if (next < arguments.Count()) {
+        if (arguments.Word(next++) != "human") throw std::invalid_argument{"usage: pilot [SECONDS] [human]"};
+        orders.hands = Hands::Human();
+    }
+    if (next < arguments.Count()) throw std::invalid_argument{"usage: pilot [SECONDS] [human]"};
     const PilotReport report = RunPilot(call.driver, orders);
     call.reply["finished"] = report.finished;
     call.reply["seconds"] = std::round(report.seconds * 100) / 100;
@@ -125,7 +135,7 @@ constexpr Command kCommands[] = {
          call.driver.MoveCalendar(call.arguments.Number(0, -kLongestClockMove, kLongestClockMove));
      }},
     {"ad", 1, 1, "finish, or ad close", CloseAd},
-    {"pilot", 0, 1, "[SECONDS]", Pilot},
+    {"pilot", 0, 2, "[SECONDS] [human]", Pilot},
     {"state", 0, 0, "", [](const Call& call) { call.reply.update(ReportState()); }},
     {"read", 1, 1, "Class.field",
      [](const Call& call) { call.reply["value"] = ReportField(call.arguments.Text()); }},

@@ -49,7 +49,7 @@ void ReportFinger(TouchPhase phase, Vec2 position) {
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options) : game(options.game) {
+Driver::Driver(const DriverOptions& options) : game(options.game), seed(options.seed) {
     const auto [width, height] = options.game.ScreenSize();
     Screen::Resize(width, height);
     Random() = RandomStream{options.seed};

@@ -34,6 +34,8 @@ public:
     explicit Driver(const DriverOptions& options);
     ~Driver();
 
+    std::uint64_t Seed() const { return seed; }
+
     // In the background, and after the game has quit, time passes without frames.
     void RunFrame();
     void Wait(double seconds);
@@ -60,6 +62,7 @@ public:
 
 private:
     app::GameProcess game;
+    const std::uint64_t seed;
     double unseenSeconds = 0;  // since the last frame that ran
 };
 

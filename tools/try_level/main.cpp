@@ -52,13 +52,14 @@ bool Try(const DriverOptions& options, PilotOrders orders, const std::optional<s
 
 int main(int argc, char** argv) {
     try {
-        std::vector<std::string> levels, pictures, noises, seeds, shortCuts, traces;
+        std::vector<std::string> levels, pictures, noises, seeds, shortCuts, traces, hands;
         const std::optional<app::Options> game = app::ParseCommandLine(
             argc, argv, "Lets the pilot play a level file, and says how it went.",
             {
                 {"--level", "FILE", "The level", &levels},
                 {"--pictures", "PREFIX", "Save an overview, and a picture every few seconds", &pictures},
                 {"--noise", "SHARE", "The usual error of the pilot's strokes, such as 0.1", &noises},
+                {"--hands", "human", "Play no better than a person: late, slow and inexact", &hands},
                 {"--seed", "N", "The seed of all chance, the pilot's errors too; 1 by default", &seeds},
                 {"--shortcuts", "yes", "Take the short cuts that the level's hints name", &shortCuts},
                 {"--trace", "yes", "Write a line for every stroke", &traces},
@@ -74,7 +75,9 @@ int main(int argc, char** argv) {
             if (!seed) throw std::invalid_argument{"--seed: expected a whole number"};
             options.seed = *seed;
         }
+        if (!hands.empty() && hands.back() != "human") throw std::invalid_argument{"--hands: expected human"};
         const PilotOrders orders{.limitSeconds = kLongestPlay,
+                                 .hands = hands.empty() ? Hands{} : Hands::Human(),
                                  .noise = noises.empty() ? 0 : ParseNumber<float>(noises.back()).value_or(0),
                                  .seed = options.seed,
                                  .mostDeaths = kMostDeaths,

@@ -142,6 +142,10 @@ void Display::RequireContext() {
     if (context) return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Drawing off screen needs nothing of the desktop. Where a display is set but no session bus, the video
+    // library would try to start a bus through the display, and what that failed attempt leaves behind makes
+    // the leak checker report a leak or crash at exit.
+    SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("Off-screen drawing is not available");
     CreateContext("", 1, 1, SDL_WINDOW_HIDDEN);
     isOffscreen = true;

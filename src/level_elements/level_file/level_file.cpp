@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/physics/colliders.h"
 #include "engine/scene/authoring_stage.h"
 #include "engine/scene/tree_builder.h"
+#include "gameplay/camera/camera_view_trigger.h"
 #include "gameplay/level/level_controller.h"
 #include "level_elements/controllers/checkpoints.h"
 #include "level_elements/level_file/level_route.h"
@@ -29,6 +31,13 @@ constexpr float kSharpestBend = 60;
 // How far a joint's filler lies under the pieces' tops at the least, so that the two never fight over a
 // pixel.
 constexpr float kJointSink = 0.004f;
+// A piece's own view stays this far from each of its ends, so that the views of two pieces that meet lie
+// further apart than the ball is wide: it is never in both, and leaves one before it enters the next.
+constexpr float kViewMargin = 0.6f;
+// From a little under the track to over the ball's usual hops.
+constexpr float kViewDepth = 0.5f, kViewHeight = 3;
+constexpr float kViewLookout = 1;
+constexpr float kShortestView = 1;
 
 enum class Rails { none, left, right, both };
 
@@ -100,6 +109,7 @@ public:
             for (const Json& branch : branches->Items()) List(branch, false);
         }
         for (Piece& piece : pieces) Place(piece);
+        for (Piece& piece : pieces) AddView(piece);
         if (!level->GetStartObject()) file["pieces"].Fail("the level has no start");
         if (!level->GetFinishObject()) file["pieces"].Fail("the level has no finish");
         FillRoute();
@@ -112,9 +122,9 @@ private:
     void List(const Json& lines, bool isMainLine) {
         Piece* previous = nullptr;
         for (const Json& line : lines.Items()) {
-            line.AllowOnly({"piece", "name",   "after",  "side", "at",   "gap",  "drop",
-                            "shift", "length", "width",  "rise", "turn", "bend", "travel",
-                            "rails", "coins",  "things", "set",  "with", "pilot"});
+            line.AllowOnly({"piece", "name",   "after",  "side", "at",   "gap",   "drop",
+                            "shift", "length", "width",  "rise", "turn", "bend",  "travel",
+                            "rails", "coins",  "things", "set",  "with", "pilot", "view"});
             if (!isMainLine && !previous && !line.Find("after"))
                 line.Fail("a branch begins \"after\" a piece");
             previous = &pieces.emplace_back(line, previous, isMainLine);
@@ -215,6 +225,111 @@ private:
         rail.SetSize(layout.rail.size);
         rail.SetCenter(joint.At(layout.rail.center));
         rail.AttachTo(*piece.element);
+    }
+
+    // How the camera follows the ball along a piece: it looks along the pieces that lead on straight, and
+    // follows the ball where the course turns, unless the line says otherwise. A view of the file's own has
+    // its place to itself.
+    void AddView(const Piece& piece) {
+        using gameplay::CameraHorizontalFollowMode;
+        const PieceKind& kind = *piece.kind;
+        const bool turns = piece.measures.turn != 0 || kind.shape == PieceShape::PipeBend;
+        const auto mode = ValueOr(
+            piece.line, "view", turns ? CameraHorizontalFollowMode::normal : CameraHorizontalFollowMode::fix);
+        if (mode == CameraHorizontalFollowMode::normal) return;
+
+        const auto [width, length, rise, turn] = piece.measures;
+        const float slant = kind.shape == PieceShape::Slab || kind.shape == PieceShape::Drum ? 0 : rise;
+        const float pitch = std::atan2(slant, length);
+        // Where two pieces meet at an angle, the inner edges of their views draw closer.
+        const auto reach = [&](float bend) {
+            return kViewMargin + width / 2 * std::tan(Radians(std::abs(bend)) / 2) +
+                   kViewHeight * std::abs(std::sin(pitch));
+        };
+        const bool leavesASide = piece.line.Find("side").has_value();
+        const float from = reach(ValueOr(piece.line, "bend", 0.f)) + (leavesASide ? kViewMargin : 0),
+                    to = std::hypot(length, slant) - reach(BendAfter(piece));
+        const Vec3 travel = ValueOr(piece.line, "travel", Vec3{});
+        const Vec3 size{width + std::abs(travel.x), kViewDepth + kViewHeight + std::abs(travel.y),
+                        to - from + std::abs(travel.z)};
+        if (size.z < kShortestView) return;
+
+        const Quat rotation = piece.entry.heading * Euler(-Degrees(pitch), 0, 0);
+        const auto centerOf = [&](float near, float far) {
+            return piece.entry.position +
+                   rotation * Vec3{travel.x / 2, (kViewHeight - kViewDepth + travel.y) / 2, (near + far) / 2};
+        };
+        const nlohmann::json keys{
+            {"set", {{"viewType", mode == CameraHorizontalFollowMode::fix ? "fix" : "slow"}}}};
+        for (const auto& [near, far] : AroundViewsOfTheFile(
+                 from + std::min(travel.z, 0.f), to + std::max(travel.z, 0.f),
+                 [&](float near, float far) {
+                     return Bounds{centerOf(near, far), {size.x, size.y, far - near}};
+                 },
+                 rotation)) {
+            PlacedElement view{"camera_view", Json::Parse(keys.dump(), piece.line.Place()), rotation, *root};
+            view.SetSize({size.x, size.y, far - near});
+            LookOnward(view, centerOf(near, far), rotation);
+            if (travel == Vec3{}) view.AttachTo(*piece.element);
+        }
+    }
+
+    // The sharpest bend that a piece after this one makes where it begins, at its exit.
+    float BendAfter(const Piece& piece) {
+        float sharpest = 0;
+        for (const Piece& each : pieces) {
+            if (&each != &piece && ParentOf(each) == &piece && !each.line.Find("side"))
+                sharpest = std::max(sharpest, std::abs(ValueOr(each.line, "bend", 0.f)));
+        }
+        return sharpest;
+    }
+
+    // Puts a view's origin past its far end, by more than the ball's radius, so that it looks along its
+    // forward axis however the ball comes in: along the piece, rolled back from the next, or dropped in from
+    // the side.
+    static void LookOnward(PlacedElement& view, Vec3 center, Quat rotation) {
+        const float length = view.Size().z;
+        view.Root().FindChild("Volume")->Get<BoxCollider>()->SetCenter({0, 0, -0.5f - kViewLookout / length});
+        view.SetCenter(center + rotation * Vec3{0, 0, length / 2 + kViewLookout});
+    }
+
+    // What is left of a stretch of a piece's view, from `near` to `far` along `rotation`'s forward axis, once
+    // it keeps clear of the views that the file places itself. `box` gives the box of a part of the stretch.
+    std::vector<std::pair<float, float>> AroundViewsOfTheFile(float near, float far,
+                                                              const std::function<Bounds(float, float)>& box,
+                                                              Quat rotation) const {
+        const auto around = [](Vec3 middle, Quat turn, Vec3 extent) {
+            return Bounds{{}, extent}.Transformed(glm::translate(Mat4{1}, middle) * glm::mat4_cast(turn));
+        };
+        const Vec3 axis = rotation * kForward, origin = box(near, far).center - axis * (far - near) / 2.f;
+        std::vector<std::pair<float, float>> parts{{near, far}};
+        for (const Piece& each : pieces) {
+            for (const RoutePiece& thing : each.route.things) {
+                if (thing.kind != "camera_view") continue;
+                const Bounds theirs = around(thing.center, thing.heading, thing.size + Vec3{4 * kViewMargin});
+                std::vector<std::pair<float, float>> left;
+                for (const auto& [from, to] : parts) {
+                    const Bounds mine = box(from, to);
+                    if (!around(mine.center, rotation, mine.size).Intersects(theirs)) {
+                        left.emplace_back(from, to);
+                        continue;
+                    }
+                    // Their reach along this axis.
+                    float low = INFINITY, high = -INFINITY;
+                    for (int corner = 0; corner < 8; ++corner) {
+                        const Vec3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+                        const Vec3 point = thing.center + thing.heading * (sign * thing.size / 2.f);
+                        const float along = Dot(point - origin, axis) + near;
+                        low = std::min(low, along - 2 * kViewMargin);
+                        high = std::max(high, along + 2 * kViewMargin);
+                    }
+                    if (low - from >= kShortestView) left.emplace_back(from, std::min(low, to));
+                    if (to - high >= kShortestView) left.emplace_back(std::max(high, from), to);
+                }
+                parts = std::move(left);
+            }
+        }
+        return parts;
     }
 
     // The parent's exit, or a place on one of its sides.
@@ -322,7 +437,9 @@ private:
         const TrackPose foot = piece.entry.Moved(offset, line ? ValueOr(*line, "yaw", yaw) : yaw);
         PlacedElement element{kind.element, line, foot.heading, *root};
         if (line) element.SetSize(ValueOr(*line, "size", element.Size()));
-        element.SetCenter(foot.At(kUp * kind.lift * element.Size().y));
+        const Vec3 center = foot.At(kUp * kind.lift * element.Size().y);
+        element.SetCenter(center);
+        if (kind.name == "camera_view") LookOnward(element, center, foot.heading);
         element.AttachTo(*piece.element);
         if (const auto checkpoint = element.Root().Get<ControllerCheckpointInstant>()) {
             level->CheckPoints.push_back(checkpoint->checkpointTrigger);
@@ -330,6 +447,7 @@ private:
         }
         RoutePiece& way = piece.route.things.emplace_back();
         Note(way, kind.name, element, line);
+        way.center = center;
         way.heading = foot.heading;
         way.points = {foot.position};
     }

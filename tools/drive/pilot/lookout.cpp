@@ -29,27 +29,44 @@ Bounds SolidBounds(const RigidBody& body) {
     return bounds.value_or(Bounds{body.Position(), {}});
 }
 
-void Lookout::Observe(int ballPoint, const RigidBody& ball) {
-    for (size_t i = 0; i < ferries.size(); ++i) ferries[i].Observe(course.ferries[i].body->object.Position());
+Lookout::Lookout(const Course& course, float delaySeconds)
+    : course(course), delaySeconds(delaySeconds), ferries(course.ferries.size()) {}
+
+void Lookout::Observe(int ballPoint, Vec3 ballPosition, const RigidBody& ball) {
+    Glance glance;
+    for (const Course::Ferry& ferry : course.ferries) glance.ferries.push_back(ferry.body->object.Position());
 
     std::vector<Bounds> threats;
     for (const Ref<RigidBody>& body : FindComponents<RigidBody>()) {
-        if (body.Get() == &ball || Distance(body->Position(), ball.Position()) > kSight || !IsThreat(*body))
+        if (body.Get() == &ball || Distance(body->Position(), ballPosition) > kSight || !IsThreat(*body))
             continue;
         threats.push_back(SolidBounds(*body));
         threats.back().size += 2 * kProbeRadius;
     }
 
-    const int first = WatchedPoint(std::max(ballPoint - Course::PointsIn(4), 0));
+    glance.first = WatchedPoint(std::max(ballPoint - Course::PointsIn(4), 0));
     const int last = std::min(ballPoint + Course::PointsIn(kSight), course.Last());
-    // A pattern with a hole in it would mislead.
-    std::erase_if(blockings, [&](const auto& entry) { return entry.first < first || entry.first > last; });
-    for (int point = first; point <= last; point += 2) {
+    for (int point = glance.first; point <= last; point += 2) {
         const Vec3 center = course.At(point).position + kUp * kProbeHeight;
         const bool isNear =
             std::ranges::any_of(threats, [&](const Bounds& threat) { return threat.Contains(center); });
-        blockings[point].Observe(isNear && IsBlocked(center, ball) ? kRight : Vec3{});
+        glance.blocked.push_back(isNear && IsBlocked(center, ball));
     }
+    unseen.push_back(std::move(glance));
+    while (std::ssize(unseen) > RoundToInt(delaySeconds * Rhythm::kSamplesPerSecond)) {
+        TakeIn(unseen.front());
+        unseen.pop_front();
+    }
+}
+
+void Lookout::TakeIn(const Glance& glance) {
+    for (size_t i = 0; i < ferries.size(); ++i) ferries[i].Observe(glance.ferries[i]);
+    const int last = glance.first + 2 * (std::ssize(glance.blocked) - 1);
+    // A pattern with a hole in it would mislead.
+    std::erase_if(blockings,
+                  [&](const auto& entry) { return entry.first < glance.first || entry.first > last; });
+    for (size_t i = 0; i < glance.blocked.size(); ++i)
+        blockings[glance.first + 2 * static_cast<int>(i)].Observe(glance.blocked[i] ? kRight : Vec3{});
 }
 
 bool Lookout::IsSwept(int point) const {
@@ -58,16 +75,34 @@ bool Lookout::IsSwept(int point) const {
 }
 
 bool Lookout::IsClear(int point, float secondsAhead) const {
-    return !IsSwept(point) || blockings.at(WatchedPoint(point)).Foresee(secondsAhead) == Vec3{};
+    return !IsSwept(point) ||
+           blockings.at(WatchedPoint(point)).Foresee(secondsAhead + delaySeconds) == Vec3{};
 }
 
 std::optional<Bounds> Lookout::Deck(size_t ferry, float secondsAhead) const {
-    const std::optional<Vec3> position = ferries[ferry].Foresee(secondsAhead);
+    const std::optional<Vec3> position = ferries[ferry].Foresee(secondsAhead + delaySeconds);
     if (!position) return std::nullopt;
     const RigidBody& body = *course.ferries[ferry].body;
     Bounds deck = SolidBounds(body);
     deck.center += *position - body.object.Position();
     return deck;
+}
+
+Bounds Lookout::DeckNow(size_t ferry) const {
+    Bounds deck = SolidBounds(*course.ferries[ferry].body);
+    if (delaySeconds == 0) return deck;
+    if (const std::optional<Bounds> foreseen = Deck(ferry, 0)) return *foreseen;
+    // Without a pattern, where it was last seen.
+    deck.center +=
+        ferries[ferry].Latest().value_or(deck.center) - course.ferries[ferry].body->object.Position();
+    return deck;
+}
+
+Vec3 Lookout::DeckVelocity(size_t ferry) const {
+    if (delaySeconds == 0) return course.ferries[ferry].body->Velocity();
+    constexpr float kInterval = 2.f / Rhythm::kSamplesPerSecond;
+    const std::optional<Bounds> now = Deck(ferry, 0), soon = Deck(ferry, kInterval);
+    return now && soon ? (soon->center - now->center) / kInterval : Vec3{};
 }
 
 bool Lookout::IsThreat(const RigidBody& body) const {

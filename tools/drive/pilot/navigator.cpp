@@ -29,12 +29,13 @@ float Ahead(Vec3 position, const Course::Point& point) {
 
 }  // namespace
 
-Navigator::Navigator(Course plannedCourse, RigidBody& ball) : course(std::move(plannedCourse)), ball(ball) {
+Navigator::Navigator(Course plannedCourse, const SeenBall& ball, float reactionSeconds)
+    : course(std::move(plannedCourse)), ball(ball), lookout(course, reactionSeconds) {
     Relocate();
 }
 
 void Navigator::Relocate() {
-    point = course.Nearest(ball.Position(), 0, course.Last(), 2);
+    point = course.Nearest(ball.position, 0, course.Last(), 2);
     lastWaitServed = point - Course::PointsIn(kPlanningDistance);
     for (const Course::Wait& wait : course.waits) {
         if (wait.point < point) lastWaitServed = std::max(lastWaitServed, wait.point);
@@ -43,14 +44,15 @@ void Navigator::Relocate() {
     riding.reset();
 }
 
-void Navigator::Follow() {
-    if (frame++ % (Driver::kFramesPerSecond / Rhythm::kSamplesPerSecond) == 0) lookout.Observe(point, ball);
-    const bool isResting = Length(ball.Velocity()) < 1;
+void Navigator::Follow(const RigidBody& body) {
+    if (frame++ % (Driver::kFramesPerSecond / Rhythm::kSamplesPerSecond) == 0)
+        lookout.Observe(point, ball.position, body);
+    const bool isResting = Length(ball.velocity) < 1;
     secondsWaiting = isResting ? secondsWaiting + 1.f / Driver::kFramesPerSecond : 0;
 
     if (riding) {
         const int exit = course.ferries[*riding].exit;
-        if (!isLeavingFerry || Ahead(ball.Position(), course.At(exit)) < 0) return;
+        if (!isLeavingFerry || Ahead(ball.position, course.At(exit)) < 0) return;
         point = exit;
         riding.reset();
     }
@@ -60,8 +62,8 @@ void Navigator::Follow() {
     const int reach = std::min(point + Course::PointsIn(3), wait ? wait->point : INT_MAX);
     const std::optional<size_t> ferry = FerryFrom(point, reach);
     const int last = ferry ? course.ferries[*ferry].entry : reach;
-    point = course.Nearest(ball.Position(), std::max(point - 2, lastWaitServed), last, 0);
-    if (ferry && point == last && Ahead(ball.Position(), course.At(last)) > 0.2f) {
+    point = course.Nearest(ball.position, std::max(point - 2, lastWaitServed), last, 0);
+    if (ferry && point == last && Ahead(ball.position, course.At(last)) > 0.2f) {
         riding = ferry;
         isLeavingFerry = false;
     }
@@ -75,7 +77,7 @@ Navigator::Wish Navigator::OnGround(Vec3 velocity) {
 }
 
 Navigator::Wish Navigator::InAir() const {
-    const Vec3 position = ball.Position(), velocity = ball.Velocity();
+    const Vec3 position = ball.position, velocity = ball.velocity;
     if (riding) return {Horizontal(velocity)};
     for (const Course::Flight& flight : course.flights) {
         if (point < flight.takeOff - 2 || point > flight.aim + Course::PointsIn(0.5f)) continue;
@@ -102,7 +104,7 @@ Vec3 Navigator::SlopeAhead(float distance) const {
 }
 
 Navigator::Wish Navigator::AlongCourse(Vec3 velocity, int stop) const {
-    const Vec3 position = ball.Position() + velocity * kLag;
+    const Vec3 position = ball.position + velocity * kLag;
     if (stop - point <= Course::PointsIn(1.25f)) {
         return {ClampLength(Horizontal(course.At(stop).position - position) * kHoldingGain, 3), true};
     }
@@ -192,9 +194,9 @@ float Navigator::SpeedAt(int index, int stop) const {
 Navigator::Wish Navigator::OnFerry() {
     const Course::Ferry& ferry = course.ferries[*riding];
     const Course::Point& exit = course.At(ferry.exit);
-    const Bounds deck = SolidBounds(*ferry.body);
+    const Bounds deck = lookout.DeckNow(*riding);
     const float halfLength = std::abs(Dot(deck.Extents(), glm::abs(exit.heading)));
-    const Vec3 position = ball.Position();
+    const Vec3 position = ball.position;
 
     if (!isLeavingFerry) {
         const float toEdge = halfLength - Dot(position - deck.center, exit.heading);
@@ -203,8 +205,8 @@ Navigator::Wish Navigator::OnFerry() {
         isLeavingFerry = WillBeDocked(*riding, ferry.exit, -1, seconds) &&
                          (!next || WillBeDocked(*next, course.ferries[*next].entry, 1, seconds));
     }
-    const Vec3 carried = Horizontal(ferry.body->Velocity());
-    const Vec3 relative = Horizontal(ball.Velocity()) - carried;
+    const Vec3 carried = Horizontal(lookout.DeckVelocity(*riding));
+    const Vec3 relative = Horizontal(ball.velocity) - carried;
     const Vec3 toRest =
         Horizontal(deck.center + exit.heading * std::max(halfLength - 1.25f, 0.f) - position) -
         relative * kLag;

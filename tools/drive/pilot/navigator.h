@@ -4,6 +4,12 @@
 
 namespace drive {
 
+// The ball as the pilot believes it to be now.
+struct SeenBall {
+    Vec3 position;
+    Vec3 velocity;
+};
+
 // Knows where on the course the ball is, and decides where it should go from there: on, or to wait.
 class Navigator {
 public:
@@ -13,12 +19,13 @@ public:
         bool isWaiting = false;
     };
 
-    Navigator(Course course, RigidBody& ball);
+    // `reactionSeconds` is how old the pilot's sight of the world is.
+    Navigator(Course course, const SeenBall& ball, float reactionSeconds);
 
     // Finds the ball anywhere on the course, as after a respawn.
     void Relocate();
     // Once a frame.
-    void Follow();
+    void Follow(const RigidBody& body);
 
     Wish OnGround(Vec3 velocity);
     Wish InAir() const;
@@ -40,8 +47,8 @@ private:
     std::optional<size_t> FerryFrom(int first, int last) const;
 
     const Course course;
-    RigidBody& ball;
-    Lookout lookout{course};
+    const SeenBall& ball;
+    Lookout lookout;
 
     int point = 0;
     int frame = 0;

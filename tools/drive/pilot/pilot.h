@@ -1,12 +1,15 @@
 #pragma once
 
 #include "drive/driver.h"
+#include "drive/pilot/hands.h"
 
 namespace drive {
 
 // How the pilot is to play.
 struct PilotOrders {
     double limitSeconds = 300;
+    // Hands::Human() for one that plays no better than a person.
+    Hands hands;
     // The usual error of its strokes: 0.1 for a tenth.
     float noise = 0;
     std::uint64_t seed = 1;

@@ -16,6 +16,9 @@ public:
 
     void Observe(Vec3 sample);
     bool HasVaried() const { return hasVaried; }
+    std::optional<Vec3> Latest() const {
+        return samples.empty() ? std::nullopt : std::optional{samples.back()};
+    }
     // None until the pattern has been seen to repeat.
     std::optional<Vec3> Foresee(float secondsAhead) const;
 
