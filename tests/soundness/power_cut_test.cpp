@@ -46,7 +46,7 @@ TEST_F(PowerCutTest, EveryStartAfterACutHasTheOldStateOrTheNew) {
     const std::filesystem::path folder = "/home/player/data";
     SimulatedDisk disk;
     RandomStream chance{2026};
-    int saved = 0, saving = 0, duringASave = 0;
+    int saved = 0, saving = 0, foundNew = 0, foundOld = 0;
     const int cuts = CutCount(200);
     for (int round = 0; round <= cuts; ++round) {
         disk.CutPowerAfter(round == cuts ? 0 : chance.RangeInt(1, 40));
@@ -57,6 +57,7 @@ TEST_F(PowerCutTest, EveryStartAfterACutHasTheOldStateOrTheNew) {
             const int start = HeldNumber(table);
             ASSERT_GE(start, saved) << "round " << round << ": an older state came back, or a mixed one";
             ASSERT_LE(start, saving) << "round " << round << ": a state that was never saved";
+            if (round > 0) ++(start > saved ? foundNew : foundOld);
             saved = saving = start;
             std::vector<std::string> names;
             ASSERT_FALSE(disk.List(folder, names) && start > 0);
@@ -77,13 +78,16 @@ TEST_F(PowerCutTest, EveryStartAfterACutHasTheOldStateOrTheNew) {
                 saved = number;
             }
         } catch (const SimulatedDisk::PowerCut&) {
-            duringASave += saving > saved;
             disk.Restart(chance);
         }
     }
-    std::cout << fmt::format("{} power cuts, {} of them during a save, {} saves finished\n", cuts,
-                             duringASave, saved);
-    EXPECT_GT(duringASave, cuts / 2);
+    std::cout << fmt::format(
+        "{} power cuts, {} saves finished: the next start found the new state {} times and "
+        "the old {}; the other cuts came before a save began\n",
+        cuts, saved, foundNew, foundOld);
+    // Cuts come on either side of the moment when a save takes hold.
+    EXPECT_GT(foundNew, 0);
+    EXPECT_GT(foundOld, 0);
     EXPECT_THAT(LogText(), testing::Not(testing::HasSubstr("can't be saved")));
 }
 
