@@ -8,9 +8,10 @@
 namespace test {
 namespace {
 
-// Long runs set SOUNDNESS_CUTS: tools/soak cuts the power a thousand times.
-int CutCount(int usual) {
-    const char* text = std::getenv("SOUNDNESS_CUTS");
+// Long runs set SOUNDNESS_CUTS and SOUNDNESS_CUT_SEED: tools/soak cuts the power a thousand times, at
+// moments from a new seed each run.
+int FromEnvironment(const char* name, int usual) {
+    const char* text = std::getenv(name);
     return text ? ParseNumber<int>(text).value_or(usual) : usual;
 }
 
@@ -45,9 +46,10 @@ class PowerCutTest : public SandboxTest {};
 TEST_F(PowerCutTest, EveryStartAfterACutHasTheOldStateOrTheNew) {
     const std::filesystem::path folder = "/home/player/data";
     SimulatedDisk disk;
-    RandomStream chance{2026};
+    const int seed = FromEnvironment("SOUNDNESS_CUT_SEED", 2026);
+    RandomStream chance{static_cast<std::uint64_t>(seed)};
     int saved = 0, saving = 0, foundNew = 0, foundOld = 0;
-    const int cuts = CutCount(200);
+    const int cuts = FromEnvironment("SOUNDNESS_CUTS", 200);
     for (int round = 0; round <= cuts; ++round) {
         disk.CutPowerAfter(round == cuts ? 0 : chance.RangeInt(1, 40));
         try {
@@ -82,9 +84,9 @@ TEST_F(PowerCutTest, EveryStartAfterACutHasTheOldStateOrTheNew) {
         }
     }
     std::cout << fmt::format(
-        "{} power cuts, {} saves finished: the next start found the new state {} times and "
+        "{} power cuts (seed {}), {} saves finished: the next start found the new state {} times and "
         "the old {}; the other cuts came before a save began\n",
-        cuts, saved, foundNew, foundOld);
+        cuts, seed, saved, foundNew, foundOld);
     // Cuts come on either side of the moment when a save takes hold.
     EXPECT_GT(foundNew, 0);
     EXPECT_GT(foundOld, 0);
