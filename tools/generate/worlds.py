@@ -186,14 +186,14 @@ def crystal_floor(rng):
 def sand_floor(rng):
     """Big sandstone tiles, each with a carved border and a diamond."""
     out = ['  <!-- Carved sandstone tiles; 4 m across. -->\n',
-           '  <rect x="-4" y="-4" width="408" height="408" fill="#dcc193"/>\n']
-    tones = ["#f8ebcf", "#f5e5c4", "#f9eed6", "#f3e1bd"]
+           '  <rect x="-4" y="-4" width="408" height="408" fill="#d8b386"/>\n']
+    tones = ["#f8e4c4", "#f5ddb8", "#f9e9cf", "#f3d9b0"]
     for row in range(4):
         for col in range(4):
             x, y = col * 100, row * 100
             out.append(f'  <rect x="{x + 3}" y="{y + 3}" width="94" height="94" rx="6" fill="{rng.choice(tones)}"/>\n')
-            out.append(f'  <rect x="{x + 14}" y="{y + 14}" width="72" height="72" rx="3" fill="none" stroke="#ead4a8" stroke-width="3"/>\n')
-            out.append(f'  <path d="M{x + 50} {y + 36}L{x + 64} {y + 50}L{x + 50} {y + 64}L{x + 36} {y + 50}z" fill="#e8cf9e"/>\n')
+            out.append(f'  <rect x="{x + 14}" y="{y + 14}" width="72" height="72" rx="3" fill="none" stroke="#ebc9a0" stroke-width="3"/>\n')
+            out.append(f'  <path d="M{x + 50} {y + 36}L{x + 64} {y + 50}L{x + 50} {y + 64}L{x + 36} {y + 50}z" fill="#e9c396"/>\n')
     for _ in range(30):
         x, y = rng.uniform(0, 400), rng.uniform(0, 400)
         out.append(f'  <circle cx="{x:.1f}" cy="{y:.1f}" r="1.5" fill="#e2c995"/>\n')
@@ -203,8 +203,8 @@ def sand_floor(rng):
 def temple_floor(rng):
     """Woven mats, laid in a pinwheel, each with a dark border along its long sides."""
     out = ['  <!-- Woven mats with bound edges; 4 m across. -->\n',
-           '  <rect x="-4" y="-4" width="408" height="408" fill="#cdbb8a"/>\n']
-    tones = ["#efe6c2", "#ebe0b8", "#f2eaca"]
+           '  <rect x="-4" y="-4" width="408" height="408" fill="#b9b483"/>\n']
+    tones = ["#e8e7c0", "#e3e2b5", "#ecebca"]
     mats = [(0, 0, 200, 100), (0, 100, 200, 100), (200, 0, 100, 200), (300, 0, 100, 200),
             (0, 200, 100, 200), (100, 200, 100, 200), (200, 200, 200, 100), (200, 300, 200, 100)]
     for x, y, w, h in mats:
@@ -217,7 +217,7 @@ def temple_floor(rng):
         else:
             lines = [f"M{x + k} {y + 4}v{h - 8}" for k in range(12, w - 8, 8)]
             out.append(f'  <path d="M{x + 4} {y + 2}v{h - 4}M{x + w - 4} {y + 2}v{h - 4}" stroke="#7e4a3a" stroke-width="5"/>\n')
-        out.append(f'  <path d="{"".join(lines)}" stroke="#ddd0a4" stroke-width="1.6" opacity="0.8"/>\n')
+        out.append(f'  <path d="{"".join(lines)}" stroke="#d3d19f" stroke-width="1.6" opacity="0.8"/>\n')
     return out
 
 
