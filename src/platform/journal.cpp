@@ -1,13 +1,16 @@
 #include "platform/journal.h"
 
-#include <fstream>
+#include <cerrno>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/application.h"
 #include "engine/core/calendar.h"
 #include "engine/core/log.h"
+#include "engine/storage/file_system.h"
 
 namespace platform {
 namespace {
@@ -29,6 +32,34 @@ ordered_json ToJson(const EventParameters& parameters) {
 // Bytes that aren't UTF-8 are replaced, where the library would throw.
 std::string OneLine(const ordered_json& json) {
     return json.dump(-1, ' ', /*ensure_ascii=*/false, ordered_json::error_handler_t::replace);
+}
+
+// Appends to a file of our own: a link, or a file with another name as well, planted in its place is not
+// written through.
+std::error_code AppendLine(const fs::path& file, std::string_view line) {
+    const int out =
+        open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (out < 0) return {errno, std::generic_category()};
+    std::error_code error;
+    struct stat status {};
+    if (fstat(out, &status) != 0) {
+        error = {errno, std::generic_category()};
+    } else if (!S_ISREG(status.st_mode) || status.st_nlink != 1) {
+        error = engine::NotARegularFile();
+    } else {
+        // A full disk can have cut the last line short: this one starts on a line of its own.
+        char last = '\n';
+        std::string text;
+        if (status.st_size > 0 && pread(out, &last, 1, status.st_size - 1) == 1 && last != '\n') text = "\n";
+        text += line;
+        for (std::string_view rest = text; !rest.empty() && !error;) {
+            const ssize_t written = write(out, rest.data(), rest.size());
+            if (written > 0) rest.remove_prefix(written);
+            if (written < 0 && errno != EINTR) error = {errno, std::generic_category()};
+        }
+    }
+    close(out);
+    return error;
 }
 
 }  // namespace
@@ -68,7 +99,7 @@ std::vector<JournalEntry> Journal::TakeFeed() {
     return entries;
 }
 
-// The file is opened for each line, so another copy of the game can append to it and rotate it too.
+// The file is opened for each line, so that it may be rotated, or removed, in between.
 void Journal::Append(std::string_view line) {
     const fs::path file = Application::dataFolder / (name + ".jsonl");
     std::error_code error;
@@ -79,8 +110,7 @@ void Journal::Append(std::string_view line) {
         fs::rename(file, Application::dataFolder / (name + ".old.jsonl"), error);
     }
 
-    std::ofstream stream{file, std::ios::app};
-    if (!(stream << line << std::flush) && !std::exchange(hasReportedFailure, true)) {
+    if (AppendLine(file, line) && !std::exchange(hasReportedFailure, true)) {
         engine::Log::Warning("{} can't be written", file.string());
     }
 }

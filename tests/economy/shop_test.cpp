@@ -1,12 +1,16 @@
 #include "app/components/components.h"
 #include "economy/shop/shop_manager.h"
+#include "economy/shop/unlock_shop_item_data_parser.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/sprite.h"
+#include "framework/csv/csv_mapper.h"
+#include "gameplay/config/game_config.h"
 #include "gameplay/config/game_helper.h"
 #include "gameplay/game_events.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/skins/ball_skin_face.h"
+#include "level_elements/behaviours/collectables.h"
 #include "support/engine_test.h"
 
 namespace test {
@@ -36,8 +40,13 @@ protected:
         Template{"services/shop_manager"}.Instantiate();
         return ShopManager::BallShop();
     }
+    // A shop with no list of its own reads this table, as the authoring step does.
     BaseUnlockShop& OpenShop(const std::string& rows) const {
         WriteAsset("tables/ball_shop.csv", ReplaceAll("Key,PriceType,Price\n" + rows, "\n", "\r\n"));
+        WriteAsset("services/shop_manager.json", R"({
+          "ShopManager": {"ShopBall": "ShopBall", "resourcePreviewFolder": "sprites/skins"},
+          "children": [{"name": "ShopBall", "BaseUnlockShop": {"csvFile": "tables/ball_shop.csv", "resourceFolder": "skins"}}]
+        })");
         return OpenShop();
     }
 };
@@ -57,6 +66,34 @@ TEST_F(ShopTest, EveryShippedSkinIsOnSaleWithItsOwnPicture) {
         RunFrames();
         EXPECT_TRUE(skin->GetInChildren<MeshRenderer>()->Materials().front()->GetTexture());
     }
+}
+
+TEST_F(ShopTest, TheShopListsTheTableFreeSkinsFirstThenByPriceAndAFirstSkinComesWithinThreeLevels) {
+    std::vector<std::tuple<std::string, int, int>> table, listed;
+    for (const UnlockShopItem& row : framework::CSVMapper::Map<UnlockShopItem>(
+             UnlockShopItemDataParser{}, AssetFiles::ReadText("tables/ball_shop.csv"), 1))
+        table.emplace_back(row.Key, row.PriceType, row.Price);
+    const std::vector<UnlockShopItem>& items = OpenShop().GetShopItems();
+    for (const UnlockShopItem& item : items) listed.emplace_back(item.Key, item.PriceType, item.Price);
+    EXPECT_THAT(listed, testing::UnorderedElementsAreArray(table));
+    ASSERT_THAT(items, testing::Not(IsEmpty()));
+    EXPECT_EQ(items.front().Key, "default");
+    // Free, then for coins from the cheapest up, then for an ad.
+    EXPECT_TRUE(std::ranges::is_sorted(items, {}, [](const UnlockShopItem& item) {
+        return std::pair{item.PriceType, item.PriceType == PriceTypes::Money ? item.Price : 0};
+    }));
+
+    // A player who picks up two coins in three on the first levels, and takes what the win menu pays
+    // without an ad, affords the first skin on sale for coins.
+    const auto firstForCoins = std::ranges::find(items, PriceTypes::Money, &UnlockShopItem::PriceType);
+    ASSERT_NE(firstForCoins, items.end());
+    const int perCoin = Assets::Load<GameConfig>("config/game_config")->coinPerConsume;
+    int coins = 0, level = 0;
+    while (coins * 2 / 3 * perCoin < firstForCoins->Price && ++level <= 3) {
+        const Ref<Object> placed = Template{fmt::format("levels/casual/{:02}", level)}.Instantiate();
+        coins += static_cast<int>(placed->GetAllInChildren<level_elements::CollectableCoin>().size());
+    }
+    EXPECT_LE(level, 3) << coins << " coins";
 }
 
 TEST_F(ShopTest, TheTableLosesOnlyFaultyRowsAndRepeatsOfTheDefault) {

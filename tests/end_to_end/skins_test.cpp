@@ -75,6 +75,8 @@ TEST_F(SkinsTest, ASkinIsPreviewedBoughtOnceWornInPlayAndStillWornAfterARestart)
 
 TEST_F(SkinsTest, OnlyAnAdWatchedToItsEndUnlocksASkin) {
     GoHome();
+    // The skins for an ad come last in the shop: the list opens scrolled down to them.
+    Preferences::SetString("shop_ball_anchor", "0|3000");
     OpenShop();
     Tap(Cell("rainbow", "BuyAd"));
     Do("ad close");

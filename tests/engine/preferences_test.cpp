@@ -2,9 +2,15 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <thread>
 
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +39,34 @@ protected:
             Preferences::SetString("echo", std::string(round % 7 * 3000, 'x') + std::to_string(round));
             Preferences::Flush();
         }
+    }
+
+    // Runs `body` in another process, which must end well within `seconds`.
+    testing::AssertionResult InAnotherProcess(const std::function<void()>& body,
+                                              unsigned seconds = 20) const {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(seconds);
+            body();
+            if (testing::Test::HasFailure()) std::cout << "Its log:\n" << LogText();
+            std::fflush(nullptr);
+            _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+            return testing::AssertionFailure() << "it hung";
+        if (status != 0) return testing::AssertionFailure() << "it failed: " << status;
+        return testing::AssertionSuccess();
+    }
+
+    std::vector<std::string> DamagedFiles() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator{DataFolder()}) {
+            if (entry.path().string().find("damaged") != std::string::npos) names.push_back(entry.path());
+        }
+        return names;
     }
 
     const fs::path file = DataFolder() / "preferences.txt";
@@ -97,6 +131,73 @@ TEST_F(PreferencesTest, DamagedFileIsSetAsideAndTheLastGoodCopyTakesOver) {
     EXPECT_EQ(Saved().at("coins"), Value{7});
     EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "older rubbish");
     EXPECT_EQ(ReadFile(file.string() + ".damaged-2"), "rubbish");
+}
+
+TEST_F(PreferencesTest, CopyThatCantBeReadIsLeftAloneAndNotSavedOver) {
+    ASSERT_FALSE(PreferenceFile{file}.Write({{"coins", 9}}));
+    ASSERT_FALSE(PreferenceFile{spare}.Write({{"coins", 7}}));
+    const std::optional<std::string> before = ReadFile(file), spareBefore = ReadFile(spare);
+    fs::permissions(file, fs::perms::none);
+    EXPECT_TRUE(InAnotherProcess([&] {
+        // Root reads any file: this game runs without that right.
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct none[2]{};
+        ASSERT_EQ(syscall(SYS_capset, &header, none), 0);
+        EXPECT_EQ(Preferences::GetInt("coins"), 7);
+        Preferences::SetInt("coins", 8);
+        Preferences::Save();
+        Preferences::Flush();
+        EXPECT_EQ(Split(LogText(), "can't be read").size(), 2u);
+    }));
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_EQ(ReadFile(spare), spareBefore);
+    EXPECT_THAT(DamagedFiles(), testing::IsEmpty());
+}
+
+TEST_F(PreferencesTest, SavingNeverWaitsForAnotherProgramsLock) {
+    fs::create_directories(DataFolder());
+    const int folder = open(DataFolder().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    EXPECT_TRUE(InAnotherProcess([] {
+        Preferences::SetInt("coins", 5);
+        Preferences::Save();
+        Preferences::SetInt("coins", 6);
+        Preferences::Flush();
+    }));
+    close(folder);
+    EXPECT_EQ(Saved().at("coins"), Value{6});
+    EXPECT_EQ(ReadFile(spare), ReadFile(file));
+}
+
+TEST_F(PreferencesTest, WhatIsPlantedInAFilesPlaceIsNeitherFollowedNorWritten) {
+    const fs::path victim = DataFolder().parent_path() / "victim";
+    std::ofstream{victim} << "keep";
+    fs::create_directories(DataFolder());
+    fs::create_symlink(victim, file.string() + ".draft");
+    Preferences::SetInt("coins", 3);
+    Preferences::Save();
+    EXPECT_EQ(Saved().at("coins"), Value{3});
+
+    // In place of a new file, or of a copy to read: a link, a pipe that would never answer, a folder.
+    const std::function<void(const fs::path&)> plants[] = {
+        [&](const fs::path& at) { fs::create_symlink(victim, at); },
+        [&](const fs::path& at) { mkfifo(at.c_str(), 0644); },
+        [&](const fs::path& at) { fs::create_directory(at); },
+    };
+    for (const auto& plant : plants) {
+        const fs::path planted = DataFolder() / "planted";
+        plant(planted);
+        EXPECT_EQ(FileSystem::Disk().Create(planted, "lost"), std::errc::file_exists);
+        std::string bytes;
+        EXPECT_EQ(FileSystem::Disk().Read(planted, bytes), NotARegularFile());
+        fs::remove(planted);
+
+        plant(spare);
+        EXPECT_FALSE(PreferenceFile{spare}.Read());
+        EXPECT_FALSE(fs::exists(fs::symlink_status(spare)));
+    }
+    EXPECT_EQ(ReadFile(victim), "keep");
+    EXPECT_EQ(DamagedFiles().size(), 3u);
 }
 
 TEST_F(PreferencesTest, EveryCutAndEveryFlippedByteIsNoticed) {

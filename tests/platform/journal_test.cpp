@@ -1,6 +1,7 @@
 #include "platform/journal.h"
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/core/application.h"
@@ -48,6 +49,31 @@ TEST_F(JournalTest, FeedHoldsOnlyWhatCameSinceItWasStartedOrTaken) {
     journal.Record({"test", "heard"});
     EXPECT_THAT(journal.TakeFeed(), testing::ElementsAre(testing::Field(&JournalEntry::name, "heard")));
     EXPECT_TRUE(journal.TakeFeed().empty());
+}
+
+TEST_F(JournalTest, LineCutShortByAFullDiskIsEndedBeforeTheNext) {
+    std::ofstream{DataFolder() / "log.jsonl"} << R"({"time":"2026-01-15 12:00:00","service":"sh)";
+    Journal{"log"}.Record({"test", "after"});
+    const std::vector<std::string> lines = Lines("log.jsonl");
+    ASSERT_EQ(lines.size(), 2u) << ReadFile(DataFolder() / "log.jsonl").value();
+    EXPECT_THAT(lines[1], testing::StartsWith(R"({"time")"));
+    EXPECT_THAT(lines[1], testing::HasSubstr(R"("name":"after")"));
+}
+
+TEST_F(JournalTest, LinkPlantedInItsPlaceIsNotWrittenThrough) {
+    const std::filesystem::path victim = DataFolder().parent_path() / "victim";
+    const std::function<void(const std::filesystem::path&)> plants[] = {
+        [&](const auto& file) { std::filesystem::create_symlink(victim, file); },
+        [&](const auto& file) { std::filesystem::create_hard_link(victim, file); },
+    };
+    for (const auto& plant : plants) {
+        std::ofstream{victim} << "keep";
+        plant(DataFolder() / "log.jsonl");
+        Journal{"log"}.Record({"test", "one"});
+        EXPECT_EQ(ReadFile(victim), "keep");
+        std::filesystem::remove(DataFolder() / "log.jsonl");
+    }
+    EXPECT_EQ(Split(LogText(), "can't be written").size(), 3u);
 }
 
 TEST_F(JournalTest, UnusableFolderIsReportedOnce) {

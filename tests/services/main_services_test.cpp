@@ -1,5 +1,6 @@
 #include "engine/audio/audio_output.h"
 #include "engine/render/sky.h"
+#include "engine/storage/preferences.h"
 #include "gameplay/config/brolvex_remote_config.h"
 #include "gameplay/config/game_counter.h"
 #include "gameplay/config/game_static.h"
@@ -132,6 +133,16 @@ TEST_F(Catalogue, PlaysTheLevelsInOrderAndThenRepeatsTheLast) {
     }
     EXPECT_EQ(Do("pref current_level_id")["value"].Int(), 3);
     EXPECT_EQ(LevelSpawner::Instance()->GetNextLevelTemplate().Path(), "trial/elsewhere/c");
+}
+
+TEST_F(Catalogue, AStoredLevelOutOfRangeReadsAsTheNearestAndAWinStillCounts) {
+    const std::pair<int, int> cases[] = {{INT_MAX, 3}, {4, 3}, {-1, 0}, {INT_MIN, 0}};
+    for (const auto& [stored, read] : cases) {
+        Preferences::SetInt("current_level_id", stored);
+        EXPECT_EQ(save.GetLevelId(), read) << stored;
+        save.SetLevelId(save.GetLevelId() + 1);
+        EXPECT_EQ(Do("pref current_level_id")["value"].Int(), std::min(read + 1, 3)) << stored;
+    }
 }
 
 TEST_F(Catalogue, TheCasualLevelsCanBeReadAgainFromTheirFolder) {

@@ -86,6 +86,24 @@ TEST_F(BadDataTest, PreferenceFileReadsWholeOrNotAtAll) {
         FuzzBudget::FromEnvironment(1000), false);
 }
 
+TEST_F(BadDataTest, ValueThatCantBeReadCostsOnlyItself) {
+    const std::string_view lines[] = {
+        "int\t99999999999", "int\t12abc", "int\t", "int\t 12",  "float\t1.5x",
+        "float\t1e999",     "list\t1",    "12",    "int\t1\t2",
+    };
+    const fs::path folder = DataFolder();
+    for (const std::string_view line : lines) {
+        const std::string body =
+            fmt::format("preferences 1\ncoins\tint\t120\nbad\t{}\nball\ttext\tred\n", line);
+        for (const char* name : {"preferences.txt", "preferences.spare.txt"}) {
+            std::ofstream{folder / name, std::ios::binary} << WithChecksum(body);
+        }
+        const std::optional<PreferenceTable> table = PreferenceFile{folder / "preferences.txt"}.Read();
+        ASSERT_TRUE(table) << line;
+        EXPECT_EQ(*table, (PreferenceTable{{"coins", 120}, {"ball", "red"}})) << line;
+    }
+}
+
 TEST_F(BadDataTest, LevelFileIsBuiltOrRefusedWithAReason) {
     const std::vector<std::string> seeds = AssetTexts("levels", ".level.json", 400);
     ASSERT_GT(seeds.size(), 10u);

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/game_process.h"
 #include "engine/core/faults.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -202,6 +203,27 @@ TEST_F(KilledGameTest, EveryStartAfterAKillFindsAWholeState) {
         std::this_thread::sleep_for(std::chrono::milliseconds{Random().RangeInt(0, 800)});
     }
     EXPECT_TRUE(fs::exists(DataFolder() / "preferences.txt"));
+}
+
+// A second copy of the game on the folder of one that runs would save over what the first won.
+class SecondCopyTest : public GameTest {};
+
+TEST_F(SecondCopyTest, OnTheFolderOfARunningOneIsTurnedAwayAtOnceAndTheFirstPlaysOn) {
+    Boot();
+    driver->Wait(1);
+    Child second{[&](int noteOut) {
+        alarm(20);
+        const std::string error = ErrorOf([&] { app::GameProcess again{options.game}; });
+        Tell(noteOut, {Note::Started, error.find("in use by another copy of the game") != std::string::npos});
+    }};
+    const std::optional<Note> said = second.NextNote();
+    ASSERT_TRUE(said) << "the second copy hung";
+    EXPECT_EQ(said->number, 1) << "the second copy started";
+
+    Preferences::SetInt("after", 1);
+    driver->Wait(1);
+    EXPECT_EQ(PreferenceFile{DataFolder() / "preferences.txt"}.Read().value().at("after"),
+              Preferences::Value{1});
 }
 
 enum class Trouble { FullDisk, ReadOnlyFolder };

@@ -29,6 +29,10 @@ constexpr char kQuietConfig[] =
 const std::vector<Sheet> kSheets = {
     {"main_game.jpg", 640, {"noon_coins", "sunset_propellers", "dusk_jump", "snow_season"}},
     {"arena_game.jpg", 405, {"arena_sunset", "arena_night"}},
+    {"worlds.jpg",
+     480,
+     {"world_timber", "world_garden", "world_stone", "world_candy", "world_crystal", "world_sand",
+      "world_temple"}},
 };
 
 // Writes the kept frames into the folder, as NAME.png.

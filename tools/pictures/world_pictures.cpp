@@ -49,6 +49,14 @@ std::vector<Session> WorldSessions() {
         MainGame("casual/16", MainSky::Sunset, "sunset_propellers", 8, 1.5),
         MainGame("casual/12", MainSky::Dusk, "dusk_jump", 9, 0.3),
         MainGame("seasonal/01", MainSky::Snow, "snow_season", 3, 1.5),
+        // A level of each world, early in its play.
+        MainGame("casual/03", MainSky::Noon, "world_timber", 3, 1.5),
+        MainGame("casual/10", MainSky::Morning, "world_garden", 3, 1.5),
+        MainGame("casual/18", MainSky::Noon, "world_stone", 3, 1.5),
+        MainGame("casual/26", MainSky::Morning, "world_candy", 3, 1.5),
+        MainGame("casual/35", MainSky::Noon, "world_crystal", 3, 1.5),
+        MainGame("story/02", MainSky::Noon, "world_sand", 3, 1.5),
+        MainGame("story/08", MainSky::Morning, "world_temple", 3, 1.5),
         Arena("Level.15", "arena_sunset", 2),
         Arena("Level.40", "arena_night", 10),
     };

@@ -1,13 +1,10 @@
 #include "engine/storage/preferences.h"
 
-#include <atomic>
 #include <bit>
 #include <cstdint>
-#include <mutex>
 
 #include "engine/core/application.h"
 #include "engine/core/immortal.h"
-#include "engine/core/log.h"
 #include "engine/core/worker.h"
 #include "engine/storage/preference_file.h"
 
@@ -19,56 +16,20 @@ using Value = Preferences::Value;
 // Seconds for which changes gather before they are written in the background.
 constexpr double kSaveDelay = 0.25;
 
-// Counts the changes of this run. The files start at 0.
-using Revision = std::uint64_t;
-
-// A file that two threads write, and that never goes back to an older revision.
-class SavedCopy {
-public:
-    explicit SavedCopy(std::string_view name) : file(Application::dataFolder / name) {}
-
-    std::optional<PreferenceTable> Read() { return file.Read(); }
-
-    void Write(const PreferenceTable& table, Revision revision) {
-        if (written >= revision) return;
-        const std::scoped_lock lock{mutex};
-        if (written >= revision) return;
-
-        static std::atomic<bool> hasReported = false;
-        if (const std::error_code error = file.Write(table); !error) {
-            written = revision;
-        } else if (!hasReported.exchange(true)) {
-            Log::Error("Progress can't be saved to {}: {}", file.Path().string(), error.message());
-        }
-    }
-
-private:
-    PreferenceFile file;
-    std::mutex mutex;
-    std::atomic<Revision> written = 0;
-};
+using Revision = SavedPreferences::Revision;
 
 // The values, and how far their two copies on disk lag behind.
 struct Store {
-    Store() {
-        std::optional<PreferenceTable> saved = main.Read();
-        std::optional<PreferenceTable> lastGood = spare.Read();
-        if (saved || lastGood) table = std::move(saved ? *saved : *lastGood);
+    Store() : table(saved.Load()) {
         // A lost copy is restored from the other.
-        if (saved.has_value() != lastGood.has_value()) ++revision;
+        if (saved.IsACopyLost()) ++revision;
     }
 
-    void WriteBoth(const PreferenceTable& values, Revision theirRevision) {
-        main.Write(values, theirRevision);
-        spare.Write(values, theirRevision);
-    }
-
+    SavedPreferences saved{Application::dataFolder};
     PreferenceTable table;
     Revision revision = 0;
     Revision handedToWriter = 0;
     double secondsUnsaved = 0;
-    SavedCopy main{"preferences.txt"};
-    SavedCopy spare{"preferences.spare.txt"};
     Worker writer;
 };
 
@@ -156,7 +117,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    if (std::optional<Store>& store = StoreIfOpen()) store->main.Write(store->table, store->revision);
+    if (std::optional<Store>& store = StoreIfOpen()) store->saved.Save(store->table, store->revision);
 }
 
 void Preferences::EndFrame(double elapsedSeconds) {
@@ -167,12 +128,13 @@ void Preferences::EndFrame(double elapsedSeconds) {
 
     store->secondsUnsaved = 0;
     store->handedToWriter = store->revision;
-    store->writer.Post(
-        [&store, table = store->table, revision = store->revision] { store->WriteBoth(table, revision); });
+    store->writer.Post([&store, table = store->table, revision = store->revision] {
+        store->saved.SaveBoth(table, revision);
+    });
 }
 
 void Preferences::Flush() {
-    if (std::optional<Store>& store = StoreIfOpen()) store->WriteBoth(store->table, store->revision);
+    if (std::optional<Store>& store = StoreIfOpen()) store->saved.SaveBoth(store->table, store->revision);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "gameplay/progress/game_save_manager.h"
 
+#include <climits>
+
 #include "engine/storage/preferences.h"
 #include "gameplay/config/game_static.h"
 #include "gameplay/progress/level_spawner.h"
@@ -17,7 +19,14 @@ std::string LevelKey(ModeTypes mode) {
 }  // namespace
 
 int GameSaveManager::GetLevelId(ModeTypes mode) const {
-    return Preferences::GetInt(LevelKey(mode));
+    // A stored index out of range, set by hand or by an older version, reads as the nearest in range: from 0
+    // to one past the last level of its list, so that the next win can always add one.
+    const int stored = Preferences::GetInt(LevelKey(mode));
+    const Ref<LevelSpawner> spawner = LevelSpawner::Instance();
+    if (!spawner) return std::clamp(stored, 0, INT_MAX - 1);
+    const std::vector<Template>& levels =
+        mode == ModeTypes::Story01 ? spawner->storyLevels : spawner->casualLevels;
+    return std::clamp(stored, 0, static_cast<int>(levels.size()));
 }
 
 void GameSaveManager::SetLevelId(int id) {

@@ -92,7 +92,7 @@ struct Piece {
 
 class LevelBuilder {
 public:
-    explicit LevelBuilder(const Json& file) : file(file) {
+    LevelBuilder(const Json& file, const LevelWorld& world) : file(file), world(world) {
         file.AllowOnly({"idea", "sky", "snow", "with", "pilot", "pieces", "branches"});
         const std::optional<Json> with = file.Find("with");
         root = with ? TreeBuilder::Place(TreeBuilder::Read(*with, World::Current()), nullptr)
@@ -115,6 +115,7 @@ public:
         FillRoute();
         AddScenery();
         for (int frame = 0; frame < kSettlingFrames; ++frame) stage.RunFrame();
+        world.Dress(*root);
         return stage.Bake(*root);
     }
 
@@ -473,7 +474,7 @@ private:
 
     void AddScenery() {
         const Vec3 middle = route->CourseBounds().center;
-        Template{"scenery/backdrop"}
+        Template{world.scenery}
             .Instantiate({middle.x, route->lowCorner.y, middle.z}, {}, root)
             ->SetName("Backdrop");
         const std::optional<Json> sky = file.Find("sky");
@@ -484,6 +485,7 @@ private:
     }
 
     const Json& file;
+    const LevelWorld& world;
     AuthoringStage stage;
     Ref<Object> root;
     Ref<gameplay::LevelController> level;
@@ -494,12 +496,13 @@ private:
 }  // namespace
 
 void RegisterLevelFormat() {
-    Template::AddFormat(".level.json",
-                        [](const std::string& file) { return BuildLevel(AssetFiles::ReadJson(file)); });
+    Template::AddFormat(".level.json", [](const std::string& file) {
+        return BuildLevel(AssetFiles::ReadJson(file), LevelWorld::Of(file));
+    });
 }
 
-std::unique_ptr<Object> BuildLevel(const Json& file) {
-    return LevelBuilder{file}.Build();
+std::unique_ptr<Object> BuildLevel(const Json& file, const LevelWorld& world) {
+    return LevelBuilder{file, world}.Build();
 }
 
 }  // namespace level_elements
