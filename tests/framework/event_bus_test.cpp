@@ -77,6 +77,15 @@ TEST_F(FrameworkTest, WorkFromAnotherThreadRunsInOrderInOneDrain) {
     EXPECT_EQ(order, "abc");
 }
 
+TEST(TimeStamps, GoOnPast2038) {
+    const std::pair<const char*, std::int64_t> cases[] = {{"1970-01-01 00:00:00", 0},
+                                                          {"2038-01-19 03:14:07", 2147483647},
+                                                          {"2038-01-19 03:14:08", 2147483648},
+                                                          {"2106-02-07 06:28:16", 4294967296}};
+    for (const auto& [date, stamp] : cases)
+        EXPECT_EQ(GameUltilities::Instance().GetTimeStamp(*ParseDate(date)), stamp) << date;
+}
+
 TEST(Countdown, ShowsHoursAndDaysOnlyWhenThereAreAny) {
     const std::pair<int, const char*> cases[] = {
         {0, "00:00"}, {3599, "59:59"}, {3600, "01:00:00"}, {86399, "23:59:59"}, {90061, "1d, 01:01:01"}};
