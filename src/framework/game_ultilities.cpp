@@ -2,9 +2,8 @@
 
 namespace framework {
 
-int GameUltilities::GetTimeStamp(DateTime from) const {
-    return static_cast<int>(
-        std::chrono::duration_cast<std::chrono::seconds>(from.time_since_epoch()).count());
+std::int64_t GameUltilities::GetTimeStamp(DateTime from) const {
+    return std::chrono::duration_cast<std::chrono::seconds>(from.time_since_epoch()).count();
 }
 
 std::string GameUltilities::GetTextTime(int times) const {

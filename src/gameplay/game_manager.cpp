@@ -37,8 +37,15 @@ using services::GameServicesController;
 constexpr float kPauseBeforeMenu = 1;
 constexpr float kReloadSeconds = 1;
 
+// None without a level, as when the game is switched off remotely.
+const std::vector<Ref<CheckpointInstant>>& CheckPoints() {
+    static const std::vector<Ref<CheckpointInstant>> none;
+    const Ref<LevelController> level = LevelController::Instance();
+    return level ? level->CheckPoints : none;
+}
+
 Ref<CheckpointInstant> FirstCheckpointAhead() {
-    for (const Ref<CheckpointInstant>& checkpoint : LevelController::Instance()->CheckPoints) {
+    for (const Ref<CheckpointInstant>& checkpoint : CheckPoints()) {
         if (!checkpoint->IsActivated()) return checkpoint;
     }
     return {};
@@ -164,7 +171,7 @@ bool GameManager::IsHaveCheckpointAvailable() const {
 }
 
 void GameManager::DoSkipToNextCheckPoint() {
-    const std::vector<Ref<CheckpointInstant>>& checkpoints = LevelController::Instance()->CheckPoints;
+    const std::vector<Ref<CheckpointInstant>>& checkpoints = CheckPoints();
     if (checkpoints.empty()) return;
     const Ref<CheckpointInstant> ahead = FirstCheckpointAhead();
     (ahead ? ahead : checkpoints.back())->DoActive();

@@ -86,8 +86,8 @@ private:
 
     std::optional<InGameWatcher> _inGameWatcher;  // none while the game is switched off remotely
     bool isSeasonalPlay = false;
-    int currentPlayLevel = 0;     // from 0
-    int startLevelPointTime = 0;  // a time stamp
+    int currentPlayLevel = 0;              // from 0
+    std::int64_t startLevelPointTime = 0;  // a time stamp
     int failCount = 0;
 };
 

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/core/calendar.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
@@ -68,6 +70,14 @@ TEST_F(DriverTest, ABadCommandIsRefusedWithItsReason) {
         {"pilot 5 fast", "usage: pilot"},
     };
     for (const auto& [command, reason] : cases) EXPECT_THAT(Refusal(command), HasSubstr(reason));
+}
+
+TEST_F(DriverTest, ABrokenLevelFileStopsTheStartWithItsReason) {
+    const std::filesystem::path level = DataFolder().parent_path() / "broken.level.json";
+    std::ofstream{level} << R"({"pieces": [{"piece": "start"}, {"piece": "flor"}, {"piece": "finish"}]})";
+    options.levelFile = level;
+    EXPECT_THAT(ErrorOf([&] { Boot(); }),
+                testing::AllOf(HasSubstr("broken.level.json"), HasSubstr("pieces[1]")));
 }
 
 TEST_F(DriverTest, ProgressAndTheCalendarCarryOverToTheNextRun) {

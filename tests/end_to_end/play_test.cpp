@@ -115,6 +115,16 @@ TEST_F(PlayTest, ASkipAfterAFallReachesTheCheckpointAndGivesALife) {
     EXPECT_FALSE(Read("MenuInGame.buttonSkip").Bool());
 }
 
+TEST_F(PlayTest, WithTheGameSwitchedOffAFallOffersNoSkipAndTheBallComesBack) {
+    remoteExtras = R"("is_disable_game": true)";
+    GoHome();
+    Do("tap 0.5 0.5");
+    Do("wait 5");
+    EXPECT_EQ(State()["errors"].Int(), 0);
+    EXPECT_FALSE(Read("MenuInGame.buttonSkip").Bool());
+    EXPECT_GT(State()["ball"]["position"].Items()[1].Float(), -20);
+}
+
 TEST_F(PlayTest, ThePauseMenuResumesOrGoesHome) {
     GoHome();
     Do("swipe 0.5 0.4 0.5 0.5 0.3");

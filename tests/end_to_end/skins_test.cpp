@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui_queries.h"
 #include "framework/currency/currency_system.h"
+#include "framework/game_ultilities.h"
 #include "game_support/main_game_test.h"
 #include "gameplay/skins/ball_skin.h"
 #include "ui/menus/chest/popup_chest.h"
@@ -127,6 +128,44 @@ TEST_F(SkinsTest, TooFewCoinsLeadToFreeCoinsWhoseWaitSurvivesARestart) {
     Do("wait 0.5");
     EXPECT_THAT(Read("MenuFreeCoin.labelCountDown").Text(), AllOf(Gt("00:15"), Lt("00:30")));
     EXPECT_FALSE(Read("MenuFreeCoin.buttonGet").Bool());
+    Do("wait 30");
+    EXPECT_TRUE(Read("MenuFreeCoin.buttonGet").Bool());
+}
+
+TEST_F(SkinsTest, AStoredWaitReadsAsBeforeAndAWaitOutlasts2038) {
+    // Stored as a 32-bit number, 100 s after the first start.
+    options.preferences = {"next_time_free_coin=1768478500"};
+    GoHome();
+    const auto open = [&] {
+        Tap(FindComponent<ui::ButtonChest>()->object);
+        Do("wait 0.5");
+    };
+    const auto reopen = [&] {
+        Do("tap MenuFreeCoin.buttonClose");
+        Do("wait 0.5");
+        open();
+    };
+    const auto countdown = [&] { return Read("MenuFreeCoin.labelCountDown").Text(); };
+    open();
+    EXPECT_THAT(countdown(), AllOf(Gt("01:20"), Lt("01:40")));
+
+    // Coins taken a minute before the last second that 32 bits hold.
+    const std::int64_t now = framework::GameUltilities::Instance().GetCurrentTimeStamp();
+    Do(fmt::format("clock {}", std::int64_t{INT32_MAX} - 60 - now));
+    reopen();
+    ASSERT_TRUE(Read("MenuFreeCoin.buttonGet").Bool());
+    Hammer(*FindObject("Get"));
+    Do("ad finish");
+    Do("wait 0.2");
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(countdown(), "03:00");
+    for (const auto& [seconds, from, to] :
+         {std::tuple{30, "02:15", "02:30"}, std::tuple{120, "00:15", "00:30"}}) {
+        Do(fmt::format("clock {}", seconds));
+        reopen();
+        EXPECT_FALSE(Read("MenuFreeCoin.buttonGet").Bool()) << seconds;
+        EXPECT_THAT(countdown(), AllOf(Gt(from), Lt(to))) << seconds;
+    }
     Do("wait 30");
     EXPECT_TRUE(Read("MenuFreeCoin.buttonGet").Bool());
 }

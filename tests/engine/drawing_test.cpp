@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
@@ -200,9 +202,19 @@ TEST_F(DrawingTest, ACameraRendersToATextureThatSurvivesAsAPngOrAJpeg) {
     EXPECT_EQ(Bitmap::ReadSize(file), Vec2(60, 40));
     EXPECT_THAT(card.At(30, 30), Shows(kRed));
     EXPECT_THAT(card.At(30, 10), Shows(kGreen.WithAlpha(0.5f)));
-    EXPECT_FALSE(card.Write("/dev/full"));
     ASSERT_TRUE(card.Write(DataFolder() / "card.jpg"));
     EXPECT_THAT(ReadFile(DataFolder() / "card.jpg").value(), testing::StartsWith("\xff\xd8\xff"));
+    EXPECT_FALSE(card.Write(DataFolder() / "card.jpg/inside.png"));
+
+    // A link planted at the card's name is replaced, not written through.
+    const std::filesystem::path victim = DataFolder() / "victim.txt",
+                                planted = DataFolder() / "cards/planted.png";
+    std::ofstream{victim} << "untouched";
+    std::filesystem::create_symlink(victim, planted);
+    ASSERT_TRUE(card.Write(planted));
+    EXPECT_EQ(ReadFile(victim), "untouched");
+    EXPECT_FALSE(std::filesystem::is_symlink(planted));
+    EXPECT_EQ(Bitmap::ReadSize(planted), Vec2(60, 40));
 
     camera->targetTexture = RenderTexture::Create(60, 40);
     camera->RenderWithShader(Shader::Find("Silhouette"));

@@ -1,3 +1,4 @@
+#include <future>
 #include <thread>
 
 #include "engine/scene/scenes.h"
@@ -31,6 +32,20 @@ protected:
     Ref<Listener> listener = Object::Create("Listener")->Add<Listener>();
     EventDelegate<Ping> onPing{listener.Get(), &Listener::OnPing};
 };
+
+TEST_F(FrameworkTest, AListenerRegisteredAtEveryEnableLeavesOneRemovalStep) {
+    for (int enabling = 0; enabling < 3; ++enabling) {
+        bus.AddListener(onPing, listener->OnObjectDisable);
+        bus.AddListener(onPing, listener->OnObjectDisable);
+        EXPECT_EQ(listener->OnObjectDisable.Count(), 1u);
+        listener->SetEnabled(false);
+        EXPECT_EQ(listener->OnObjectDisable.Count(), 0u);
+        listener->SetEnabled(true);
+    }
+    bus.AddListener(onPing, listener->OnObjectDisable);
+    bus.TriggerEvent(Ping{});
+    EXPECT_EQ(listener->heard, 1);
+}
 
 TEST_F(FrameworkTest, AListenerHearsItsExactClassOnceUntilItsOwnerIsDisabled) {
     bus.AddListener(onPing, listener->OnObjectDisable);
@@ -75,6 +90,28 @@ TEST_F(FrameworkTest, WorkFromAnotherThreadRunsInOrderInOneDrain) {
     }}.join();
     RunFrames();
     EXPECT_EQ(order, "abc");
+}
+
+TEST_F(FrameworkTest, AProducerNeverWaitsForTheWorkOfADrain) {
+    using namespace std::chrono_literals;
+    Object::Create("Dispatcher")->Add<ThreadDispatcher>();
+    std::future<void> producer;
+    bool wasFree = false;
+    ThreadDispatcher::Enqueue([&] {
+        producer = std::async(std::launch::async, [] { ThreadDispatcher::Enqueue(Callback{}); });
+        wasFree = producer.wait_for(5s) == std::future_status::ready;
+    });
+    RunFrames();
+    EXPECT_TRUE(wasFree);
+}
+
+TEST(TimeStamps, GoOnPast2038) {
+    const std::pair<const char*, std::int64_t> cases[] = {{"1970-01-01 00:00:00", 0},
+                                                          {"2038-01-19 03:14:07", 2147483647},
+                                                          {"2038-01-19 03:14:08", 2147483648},
+                                                          {"2106-02-07 06:28:16", 4294967296}};
+    for (const auto& [date, stamp] : cases)
+        EXPECT_EQ(GameUltilities::Instance().GetTimeStamp(*ParseDate(date)), stamp) << date;
 }
 
 TEST(Countdown, ShowsHoursAndDaysOnlyWhenThereAreAny) {

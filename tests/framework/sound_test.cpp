@@ -59,13 +59,14 @@ TEST_F(SoundManagerTest, TogglesShowTheStoredStateAndChangeItOnlyWhenTapped) {
     EXPECT_TRUE(SoundManager::Instance()->IsSoundMute());
 }
 
-TEST_F(SoundManagerTest, BlanksInNamesBecomeUnderscoresAndAClashIsReported) {
+TEST_F(SoundManagerTest, BlanksInNamesBecomeUnderscoresAndAClashIsReportedWithoutSilencingTheRest) {
     const auto named = [](const char* file) { return std::make_shared<AudioClip>(AudioClip{.file = file}); };
     GameSoundData data;
-    data.sounds = {named("big hit.ogg"), named("big_hit.ogg")};
-    EXPECT_THAT(ErrorOf([&] { data.SoundGroup(); }), HasSubstr("big_hit"));
+    data.sounds = {named("big hit.ogg"), named("big_hit.ogg"), named("small hit.ogg")};
     EXPECT_EQ(data.GetSound("big_hit"), data.sounds[0]);
     EXPECT_EQ(data.GetSound("big hit"), nullptr);
+    EXPECT_EQ(data.GetSound("small_hit"), data.sounds[2]);
+    EXPECT_THAT(LogText(), HasSubstr("big_hit"));
 }
 
 class BaseAudioTest : public FrameworkTest {

@@ -249,17 +249,35 @@ TEST_F(HazardTest, AHammerSwingsAcrossTheTrackAtAnyHeading) {
     EXPECT_LT(Angle(Body("Mallet").Rotation(), Euler(0, 90, 65)), 0.2f);
 }
 
-TEST_F(HazardTest, APendulumSwingsBetweenItsLimitsWithoutAJump) {
-    Start("pendulum", R"("position": [9, 0, 10], "overrides": {"Bob": {"ObstaclePendulum": {"speed": 30}}})");
+struct Swing {
+    float speed, duration;
+};
+class PendulumTest : public HazardTest, public testing::WithParamInterface<Swing> {};
+
+TEST_P(PendulumTest, SwingsBetweenItsLimitsWithoutAJumpInTheTimeItsDurationSays) {
+    const auto [speed, duration] = GetParam();
+    Start("pendulum", fmt::format(R"("position": [9, 0, 10], "overrides": {{"Bob": {{"ObstaclePendulum":
+              {{"speed": {}, "duration": {}}}}}}})",
+                                  speed, duration));
     const auto angle = [] { return DeltaAngle(0, ToEuler(Body("Bob").Rotation()).z); };
-    float last = angle(), lowest = 0;
-    for (int frame = 0; frame < 300; ++frame) {
+    // A quarter of the swing covers the whole angle in the duration.
+    const float mostInAStep = speed / duration * Time::FixedDelta() + 0.01f;
+    std::vector<std::pair<double, float>> swing{{Time::Now(), angle()}};
+    for (int frame = 0; frame < 60 * 5 * duration; ++frame) {
         RunFrames();
-        ASSERT_NEAR(angle(), last, 0.61f);
-        lowest = std::min(lowest, last = angle());
+        ASSERT_NEAR(angle(), swing.back().second, mostInAStep) << frame;
+        swing.emplace_back(Time::Now(), angle());
     }
-    EXPECT_NEAR(lowest, -30, 0.01f);
+    const auto byAngle = [](auto& a, auto& b) { return a.second < b.second; };
+    const auto lowest = std::ranges::min_element(swing, byAngle);
+    const auto highest = std::ranges::max_element(lowest, swing.end(), byAngle);
+    EXPECT_NEAR(lowest->second, -speed, 0.01f);
+    EXPECT_NEAR(highest->second, speed, 0.01f);
+    EXPECT_NEAR(highest->first - lowest->first, 2 * duration, 0.1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Durations, PendulumTest,
+                         testing::Values(Swing{30, 1}, Swing{45, 2}, Swing{20, 0.5f}));
 
 testing::Matcher<float> At(float seconds) {
     return FloatNear(seconds, 0.07f);

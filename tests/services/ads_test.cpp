@@ -50,31 +50,40 @@ protected:
     int rewards = 0;
 };
 
+// Thirteen years on, time stamps no longer fit in 32 bits.
+constexpr double kPast2038 = 13 * 365.25 * 86400;
+
 TEST_F(Ads, InterstitialsArePacedFromTheLastAcceptedRequest) {
     BootAndLoad();
     EXPECT_EQ(Ad(), "") << "no splash ad by default";
-    EventNames();
-    int accepted = 0;
-    const int start = Facade().GetCurrentTimeStamp();
-    const auto requestAt = [&](int second) {
-        Do(fmt::format("clock {}", start + second - Facade().GetCurrentTimeStamp()));
-        Facade().ShowAdInterstitial([&] { ++accepted; });
-    };
+    for (const double yearsAhead : {0.0, kPast2038}) {
+        SCOPED_TRACE(yearsAhead);
+        Do(fmt::format("clock {}", yearsAhead));
+        EventNames();
+        int accepted = 0;
+        const std::int64_t start = Facade().GetCurrentTimeStamp();
+        const auto requestAt = [&](int second) {
+            Do(fmt::format("clock {}", start + second - Facade().GetCurrentTimeStamp()));
+            Facade().ShowAdInterstitial([&] { ++accepted; });
+        };
 
-    requestAt(0);
-    EXPECT_EQ(accepted, 1);
-    EXPECT_EQ(Ad(), "interstitial");
-    Do("tap 0.1 0.1");
-    Do("wait 0.1");
-    EXPECT_THAT(EventNames(), ElementsAre("af_inters_logicgame", "inters_ad_logic", "af_inters_displayed",
-                                          "inters_ad_displayed", "ad_impression_custom", "ad_impression",
-                                          "af_inters_successfullyloaded", "inters_ad_loaded"));
-    requestAt(19);
-    EXPECT_EQ(Ad(), "");
-    EXPECT_THAT(EventNames(), IsEmpty());
-    requestAt(20);
-    EXPECT_EQ(Ad(), "interstitial");
-    EXPECT_EQ(accepted, 2);
+        requestAt(0);
+        EXPECT_EQ(accepted, 1);
+        EXPECT_EQ(Ad(), "interstitial");
+        Do("tap 0.1 0.1");
+        Do("wait 0.1");
+        EXPECT_THAT(EventNames(), ElementsAre("af_inters_logicgame", "inters_ad_logic", "af_inters_displayed",
+                                              "inters_ad_displayed", "ad_impression_custom", "ad_impression",
+                                              "af_inters_successfullyloaded", "inters_ad_loaded"));
+        requestAt(19);
+        EXPECT_EQ(Ad(), "");
+        EXPECT_THAT(EventNames(), IsEmpty());
+        requestAt(20);
+        EXPECT_EQ(Ad(), "interstitial");
+        EXPECT_EQ(accepted, 2);
+        Do("tap 0.1 0.1");
+        Do("wait 0.1");
+    }
 }
 
 TEST_F(Ads, ACardHoldsTheGameAndKeepsItsInputToItself) {
@@ -243,6 +252,22 @@ TEST_F(Ads, AppOpenAdsBeginWithTheSecondRun) {
     Do("wait 1");
     ComeBackAfter(3600);
     EXPECT_EQ(Ad(), "") << "the loaded ad has expired";
+}
+
+TEST_F(Ads, AppOpenAdsKeepComingPast2038) {
+    InAnotherProcess([&] {
+        BootAndLoad();
+        Do(fmt::format("clock {}", kPast2038));
+    });
+    Boot();
+    Do("wait 1");
+    EXPECT_EQ(Ad(), "app_open");
+    Do("ad close");
+    Do("wait 4");
+    ComeBackAfter(10);
+    EXPECT_EQ(Ad(), "") << "too soon after the last";
+    ComeBackAfter(20);
+    EXPECT_EQ(Ad(), "app_open");
 }
 
 TEST_F(Ads, TheRemoteSwitchStopsEvenTheStartUpAd) {

@@ -133,6 +133,26 @@ TEST_F(BadDataTest, LevelFileRefusesSizesThatWouldTakeAnAge) {
     }
 }
 
+TEST_F(BadDataTest, LevelFileRefusesAWholeThatWouldTakeAnAge) {
+    struct Case {
+        int count;
+        std::string_view piece, reason;
+    };
+    const Case cases[] = {
+        {1000, R"({"piece": "floor", "length": 1})", "pieces"},
+        {60, R"({"piece": "floor", "length": 100})", "metres"},
+        {60, R"({"piece": "floor", "length": 20, "coins": 100})", "objects"},
+        {40, R"({"piece": "floor", "length": 20, "things": [{"thing": "coin", "count": 100}]})", "objects"},
+    };
+    for (const auto& [count, piece, reason] : cases) {
+        std::string text = R"({"pieces": [{"piece": "start"})";
+        for (int i = 0; i < count; ++i) text += fmt::format(", {}", piece);
+        text += R"(, {"piece": "finish"}]})";
+        EXPECT_THAT(ErrorOf([&] { level_elements::BuildLevel(Json::Parse(text, "whole.level.json")); }),
+                    testing::AllOf(testing::HasSubstr("whole.level.json"), testing::HasSubstr(reason)));
+    }
+}
+
 TEST_F(BadDataTest, TemplateIsPlacedOrRefusedWithAReason) {
     std::vector<std::string> seeds = AssetTexts("elements", ".json", 60);
     std::ranges::move(AssetTexts("ui/dialogs", ".json", 30), std::back_inserter(seeds));

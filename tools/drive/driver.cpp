@@ -37,9 +37,11 @@ void StorePreference(std::string_view assignment) {
     Preferences::SetString(key, value);
 }
 
+// Read at once: a mistake ends the start with its reason, rather than leaving a scene without a level.
 Template LevelIn(const std::filesystem::path& file) {
     const Template level = Template::InFile(file.string());
     if (!level || !level.Exists()) throw std::invalid_argument{"--level: no level file " + file.string()};
+    level.Root();
     return level;
 }
 

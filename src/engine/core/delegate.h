@@ -48,6 +48,7 @@ public:
         if (*this) function(args...);
     }
     Ref<Entity> Owner() const { return owner; }
+    MethodId Method() const { return method; }
 
     // The same member function of the same object. Closures have no identity and equal nothing.
     bool operator==(const Delegate& other) const {

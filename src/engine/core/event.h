@@ -49,9 +49,11 @@ public:
     }
     void Clear() { handlers.store(nullptr); }
 
-    bool HasHandlers() const {
+    bool HasHandlers() const { return Count() > 0; }
+    // Of the handlers whose owners live.
+    size_t Count() const {
         const auto list = handlers.load();
-        return list && std::any_of(list->begin(), list->end(), IsLive);
+        return list ? static_cast<size_t>(std::count_if(list->begin(), list->end(), IsLive)) : 0;
     }
 
     void operator()(Args... args) const {

@@ -109,10 +109,26 @@ void Handle(const SDL_Event& event) {
     }
 }
 
+// Without the user's runtime folder, where its sockets live, no Wayland compositor can be reached, and trying
+// one only prints a complaint of the window system's own. The others are tried as usual.
+void PassOverUnreachableWayland() {
+    const char* runtimeFolder = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* socket = SDL_getenv("WAYLAND_DISPLAY");
+    if (SDL_getenv("SDL_VIDEODRIVER") || (runtimeFolder && *runtimeFolder) || (socket && *socket == '/'))
+        return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        if (const std::string_view driver = SDL_GetVideoDriver(i); driver != "wayland")
+            drivers.append(drivers.empty() ? "" : ",").append(driver);
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 }  // namespace
 
 void Display::OpenWindow(const std::string& title, int width, int height, bool shrinkToFit) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    PassOverUnreachableWayland();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display");
     // With nothing to show a window on, SDL would quietly fall back to a driver that shows none.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -1,7 +1,6 @@
 #include "engine/render/bitmap.h"
 
 #include <cstring>
-#include <fstream>
 #include <memory>
 
 #include <SDL_image.h>
@@ -9,6 +8,7 @@
 #include "engine/core/asset_files.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -159,13 +159,13 @@ bool Bitmap::Write(const std::filesystem::path& file) const {
         return false;
     }
 
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    std::ofstream stream{file, std::ios::binary};
-    stream << *encoded;
-    stream.close();
-    if (!stream) Log::Error("{} can't be written: {}", file.string(), std::strerror(errno));
-    return static_cast<bool>(stream);
+    // Whole or not at all, and never through a link or a file planted at its name: pictures such as the
+    // share card are kept in the data folder.
+    if (const std::error_code error = WriteFileAtomically(file, *encoded)) {
+        Log::Error("{} can't be written: {}", file.string(), error.message());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -34,8 +34,9 @@ void GameSoundData::InitSoundGroup() {
     for (const Asset<AudioClip>& clip : sounds) {
         if (!clip) continue;
         const std::string key = ReplaceAll(clip->Name(), " ", "_");
+        // The first clip keeps the key, and the clips after the second still play.
         if (!soundGroup->emplace(key, clip).second)
-            throw AssetError(fmt::format("two sounds have the key \"{}\"", key));
+            Log::Error("Two sounds have the key \"{}\": {} is left out", key, clip->Name());
     }
 }
 

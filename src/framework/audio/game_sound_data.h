@@ -14,8 +14,8 @@ public:
 
     std::vector<Asset<AudioClip>> sounds;
 
-    // A clip's key is its name with "_" for each blank. Built on first use, which throws when two keys
-    // coincide; the clips before the second of them stay.
+    // A clip's key is its name with "_" for each blank. Built on first use; of two clips with one key, the
+    // second is reported and left out.
     const ClipsByKey& SoundGroup();
     void SetSoundGroup(ClipsByKey group) { soundGroup = std::move(group); }
     // Empty for an unknown key.

@@ -22,10 +22,15 @@ public:
             .AddListener(typeid(T), eventDelegate);
     }
     // A scene listener that is removed when `onDestroy` is raised: its owner's OnObjectDestroy or
-    // OnObjectDisable.
+    // OnObjectDisable. The action holds one removal step for it, however often it is registered, and the step
+    // leaves with the removal, so that an owner that registers at every enable doesn't gather them.
     template <class T>
     void AddListener(const EventDelegate<T>& eventDelegate, Event<>& onDestroy) {
-        onDestroy.Add(this, [this, eventDelegate] { RemoveListener(eventDelegate); });
+        onDestroy.Remove(RemovalOf(eventDelegate));
+        onDestroy.Add(RemovalOf(eventDelegate, [this, eventDelegate, &onDestroy] {
+            RemoveListener(eventDelegate);
+            onDestroy.Remove(RemovalOf(eventDelegate));
+        }));
         AddListener(eventDelegate);
     }
     template <class T>
@@ -48,6 +53,12 @@ public:
     }
 
 private:
+    // A step known by the listener that it removes.
+    struct RemovalOf : Delegate<> {
+        explicit RemovalOf(const BaseEventManager::BaseEventDelegate& listener, Callback step = {})
+            : Delegate(listener.Owner().Get(), listener.Method(), std::move(step)) {}
+    };
+
     void SceneUnLoaded(const std::string& scene);
 
     BaseEventManager sceneEventManager;

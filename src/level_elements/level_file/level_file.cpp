@@ -23,6 +23,10 @@ constexpr float kSmallestRise = 0.5f;
 // Far beyond any course, and short of what would take the controllers an age to fill with parts.
 constexpr float kLargestMeasure = 100;
 constexpr int kMostRepeats = 100;
+// The same for the whole level, with room to spare beyond the longest course.
+constexpr size_t kMostPieces = 300;
+constexpr float kLongestTrack = 3000;
+constexpr int kMostElements = 3000;
 // From a piece's edge to the middle of a thing that stands beside it, or past its end.
 constexpr float kBesideEdge = 0.9f;
 constexpr float kPastEnd = 0.25f;
@@ -108,6 +112,8 @@ public:
         if (const auto branches = file.Find("branches")) {
             for (const Json& branch : branches->Items()) List(branch, false);
         }
+        if (pieces.size() > kMostPieces)
+            file["pieces"].Fail(fmt::format("a level has at most {} pieces, branches included", kMostPieces));
         for (Piece& piece : pieces) Place(piece);
         for (Piece& piece : pieces) AddView(piece);
         if (!level->GetStartObject()) file["pieces"].Fail("the level has no start");
@@ -159,6 +165,9 @@ private:
         piece.entry =
             track.pose.Moved({ValueOr(line, "shift", 0.f), -ValueOr(line, "drop", 0.f), piece.route.gap});
         piece.measures = Measure(kind, line, track.width);
+        trackLength += piece.measures.length;
+        if (trackLength > kLongestTrack)
+            line.Fail(fmt::format("the pieces run over {} metres in all", kLongestTrack));
         track.rails = ValueOr(line, "rails", track.rails);
         if (kind.width == 0) track.width = piece.measures.width;
 
@@ -216,12 +225,14 @@ private:
                     falling = -piece.measures.rise / piece.measures.length;
         const JointLayout layout{width, bend, kJointSink + behind * std::max({0.f, rising, falling})};
         const bool isSnowy = ValueOr(file, "snow", false);
+        CountElement(piece.line);
         PlacedElement filler{isSnowy ? "floor_snow" : "floor", {}, joint.heading * layout.rotation, *root};
         filler.SetSize(layout.size);
         filler.SetCenter(joint.At(layout.center));
         filler.AttachTo(*piece.element);
         const float outer = bend > 0 ? -1 : 1;
         if (rails == Rails::none || rails == (outer < 0 ? Rails::right : Rails::left)) return;
+        CountElement(piece.line);
         PlacedElement rail{"rail", {}, joint.heading * layout.rail.rotation, *root};
         rail.SetSize(layout.rail.size);
         rail.SetCenter(joint.At(layout.rail.center));
@@ -368,6 +379,7 @@ private:
         const PieceLayout layout{kind.shape, piece.measures};
         const bool isSnowy =
             ValueOr(file, "snow", false) && (kind.element == "floor" || kind.element == "slope");
+        CountElement(piece.line);
         PlacedElement& element =
             piece.element.emplace(fmt::format("{}{}", kind.element, isSnowy ? "_snow" : ""), piece.line,
                                   piece.entry.heading * layout.rotation, *root);
@@ -389,6 +401,7 @@ private:
         if (rails == Rails::none) return;
         const PieceMeasures& measures = piece.measures;
         const auto add = [&](const RailLayout& layout) {
+            CountElement(piece.line);
             PlacedElement rail{"rail", {}, piece.entry.heading * layout.rotation, *root};
             rail.SetSize(layout.size);
             rail.SetCenter(piece.entry.At(layout.center));
@@ -436,6 +449,7 @@ private:
         const bool facesAcross = kind.stance == Stance::Across || kind.stance == Stance::Beside;
         const float yaw = !facesAcross ? 0 : offset.x > 0 ? -90 : 90;
         const TrackPose foot = piece.entry.Moved(offset, line ? ValueOr(*line, "yaw", yaw) : yaw);
+        CountElement(line ? *line : piece.line);
         PlacedElement element{kind.element, line, foot.heading, *root};
         if (line) element.SetSize(ValueOr(*line, "size", element.Size()));
         const Vec3 center = foot.At(kUp * kind.lift * element.Size().y);
@@ -451,6 +465,12 @@ private:
         way.center = center;
         way.heading = foot.heading;
         way.points = {foot.position};
+    }
+
+    // Each element's controller builds its parts, so many would take an age.
+    void CountElement(const Json& line) {
+        if (++elements > kMostElements)
+            line.Fail(fmt::format("the level would hold over {} objects", kMostElements));
     }
 
     void Note(RoutePiece& way, std::string_view kind, const PlacedElement& element,
@@ -491,6 +511,8 @@ private:
     Ref<gameplay::LevelController> level;
     Ref<LevelRoute> route;
     std::deque<Piece> pieces;
+    float trackLength = 0;
+    int elements = 0;
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ constexpr std::string_view kEnabledKey = "enable_open_ad";
 constexpr float kAdLifetime = 3600;  // seconds
 constexpr float kStartUpWindow = 5;  // seconds
 
-int Now() {
+std::int64_t Now() {
     return GameUltilities::Instance().GetCurrentTimeStamp();
 }
 
@@ -74,8 +74,8 @@ bool AdmobOpenAds::IsEnable() {
     return Preferences::GetInt(kEnabledKey) != 0;
 }
 
-float AdmobOpenAds::GetElapsedTime(int from) {
-    return static_cast<float>(std::int64_t{Now()} - from);
+float AdmobOpenAds::GetElapsedTime(std::int64_t from) {
+    return static_cast<float>(Now() - from);
 }
 
 void AdmobOpenAds::OnSdkInitialized(const std::string& status) {

@@ -19,7 +19,7 @@ public:
     static bool IsEnable();
 
 private:
-    static float GetElapsedTime(int from);
+    static float GetElapsedTime(std::int64_t from);
 
     void OnSdkInitialized(const std::string& status);
     void OnAdLoaded(const platform::AppOpenAdService::LoadResult& result);
@@ -37,9 +37,9 @@ private:
     std::shared_ptr<platform::AppOpenAd> ad;
     bool isShowingAd = false;
     // Time stamps: of the ad's load, of Init and of the last show.
-    int loadTime = 0;
-    int startTime = 0;
-    int lastTime = 0;
+    std::int64_t loadTime = 0;
+    std::int64_t startTime = 0;
+    std::int64_t lastTime = 0;
     bool isShowedFirstTime = false;  // the chance of a show at start-up has passed
     bool isDisable = false;
     bool isRemoteDisable = false;

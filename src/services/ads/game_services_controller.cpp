@@ -38,9 +38,7 @@ void GameServicesController::ShowAdInterstitial(const Callback& onClose) {
     LogAdStep("af_inters_logicgame", "inters_ad_logic");
     if (!IsDisableAds) MediationManager::Instance()->ShowInter();
     if (onClose) onClose();
-    // A huge remote wait means "never again", and must not wrap round into the past.
-    const std::int64_t next = now + BrolvexRemoteConfig::Current().wait_time_interstitial;
-    nextTimeShowInterstitial = static_cast<int>(std::min<std::int64_t>(next, INT_MAX));
+    nextTimeShowInterstitial = now + BrolvexRemoteConfig::Current().wait_time_interstitial;
 }
 
 void GameServicesController::ShowReward(Entity* owner, Callback onClose) {
@@ -82,7 +80,7 @@ void GameServicesController::DoVibration(platform::HapticPreset type) {
     if (BrolvexRemoteConfig::Current().is_enable_vibration) platform::Services::Haptics().Play(type);
 }
 
-int GameServicesController::GetCurrentTimeStamp() const {
+std::int64_t GameServicesController::GetCurrentTimeStamp() const {
     return GameUltilities::Instance().GetCurrentTimeStamp();
 }
 

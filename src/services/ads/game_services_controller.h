@@ -28,7 +28,7 @@ public:
 
     void LogEventAF(std::string_view eventName, const platform::AttributionService::Values& values);
     void DoVibration(platform::HapticPreset type);
-    int GetCurrentTimeStamp() const;
+    std::int64_t GetCurrentTimeStamp() const;
 
     // No ad is shown, and rewards are given without one.
     bool IsDisableAds = false;
@@ -38,7 +38,7 @@ private:
     void PostStart() override;
 
     bool isLoadRewardCalled = false;
-    int nextTimeShowInterstitial = 0;  // a time stamp
+    std::int64_t nextTimeShowInterstitial = 0;  // a time stamp
 };
 
 // Counts a step of an ad's life, with an attribution event that repeats its name and an analytics event.

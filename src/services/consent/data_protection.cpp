@@ -15,6 +15,26 @@ void Trace(std::string_view method, std::string_view message) {
     DataProtection::Logger::Log("DataProtection", method, message);
 }
 
+// The device's identifiers go only where nobody can read them on the way.
+bool IsSafeAddress(std::string_view url) {
+    const std::string lowered = ToLower(url);
+    if (lowered.starts_with("https://")) return true;
+    if (!lowered.starts_with("http://")) return false;
+    std::string_view host = std::string_view{lowered}.substr(7);
+    host = host.substr(0, host.find_first_of("/?#"));
+    // A user's name before an "@" would leave the host to what follows it.
+    if (host.find('@') != host.npos) return false;
+    if (host.starts_with('[')) return host == "[::1]" || host.starts_with("[::1]:");
+    host = host.substr(0, host.find(':'));
+    return host == "localhost" || host == "127.0.0.1";
+}
+
+std::optional<ConsentData> ReadStored(std::string_view key) {
+    const std::string text = UserPrefs::getString(key, "");
+    return text.empty() ? std::nullopt
+                        : std::optional{ConsentData::Read(Json::Parse(text, "stored consent"))};
+}
+
 }  // namespace
 
 // One request to the consent backend.
@@ -23,17 +43,22 @@ struct DataProtection::BackendCall {
 
     // The process owns the call, so the reply is stored even when whoever asked is gone.
     static void Send(const ConsentData& record, const ConsentResponse& consentCallback) {
-        const auto onResponse = [consentCallback](const HttpReply& reply) {
-            OnBackendCallResponse(RecordOf(reply), consentCallback);
+        const auto onResponse = [record, consentCallback](const HttpReply& reply) {
+            OnBackendCallResponse(RecordOf(reply), record, consentCallback);
         };
+        const std::string& url = Config::GetBackendURL();
+        if (!url.empty() && !IsSafeAddress(url)) {
+            Log::Error("The consent record goes only over https, so not to {}", url);
+            return OnBackendCallResponse(std::nullopt, record, consentCallback);
+        }
         try {
-            ::platform::Services::Consent().Post({.url = Config::GetBackendURL(),
+            ::platform::Services::Consent().Post({.url = url,
                                                   .body = record.ToJson(),
                                                   .headers = {{"Content-Type", "application/json"}},
                                                   .timeout = std::chrono::seconds{10}},
                                                  {&Entity::Process(), onResponse});
         } catch (const std::exception&) {
-            OnBackendCallResponse(std::nullopt, consentCallback);
+            OnBackendCallResponse(std::nullopt, record, consentCallback);
         }
     }
 
@@ -95,8 +120,7 @@ void DataProtection::AdvertisingIdentifierCallback(const std::string& id, bool t
 std::optional<ConsentData> DataProtection::GetStoredConsentData() {
     std::optional<ConsentData> record;
     try {
-        const std::string text = UserPrefs::getString(Config::playerPrefsKey, "");
-        if (!text.empty()) record = ConsentData::Read(Json::Parse(text, "stored consent"));
+        record = ReadStored(Config::playerPrefsKey);
     } catch (const AssetError&) {
         Log::Error("Stored consent cannot be parsed !");
     }
@@ -132,7 +156,16 @@ void DataProtection::DoConsent(Action action, const UserData& userData, const Co
     if (action == Action::UpdateConsent && !stored) return refuse("no initial consent exists");
 
     const ConsentData record = PrepareConsentData(action, userData);
-    if (stored && !HasChanged(*stored, record)) return refuse("consentData has not changed");
+    // The backend may rewrite what it returns, so the change is from what this device sent. A consent given
+    // before the device kept that is compared with the backend's record.
+    std::optional<ConsentData> sent;
+    try {
+        sent = ReadStored(Config::sentPrefsKey);
+    } catch (const AssetError&) {
+        // A damaged copy counts as none.
+    }
+    const std::optional<ConsentData>& last = sent ? sent : stored;
+    if (last && !HasChanged(*last, record)) return refuse("consentData has not changed");
     BackendCall::Send(record, callback);
 }
 
@@ -154,9 +187,10 @@ bool DataProtection::HasChanged(const ConsentData& stored, const ConsentData& fr
            !std::ranges::equal(stored.Ids, fresh.Ids, isKept);
 }
 
-void DataProtection::OnBackendCallResponse(const std::optional<ConsentData>& record,
+void DataProtection::OnBackendCallResponse(const std::optional<ConsentData>& record, const ConsentData& sent,
                                            const ConsentResponse& callback) {
     if (record) {
+        UserPrefs::setString(Config::sentPrefsKey, sent.ToJson());
         UpdateStoredConsentData(record);
     } else {
         Trace("OnBackendCallResponse", "backend call failed");

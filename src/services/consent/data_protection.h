@@ -17,9 +17,11 @@ public:
     using ConsentResponse = Delegate<ConsentStatus>;
     using UserData = std::map<IdType, std::string>;
 
-    // Where the record goes.
+    // Where the record goes: over https, or to this machine. The backend's record is kept, and beside it
+    // the one that this device sent, which later records are compared with.
     struct Config {
         static constexpr char playerPrefsKey[] = "GDPR";
+        static constexpr char sentPrefsKey[] = "GDPR_sent";
         static const std::string& GetBackendURL();
     };
     // The module's traces. They hold the player's identifiers, so they are off.
@@ -50,7 +52,7 @@ private:
     static ConsentData PrepareConsentData(Action action, const UserData& userData);
     static bool HasChanged(const ConsentData& stored, const ConsentData& fresh);
     // Without a record the call has failed.
-    static void OnBackendCallResponse(const std::optional<ConsentData>& record,
+    static void OnBackendCallResponse(const std::optional<ConsentData>& record, const ConsentData& sent,
                                       const ConsentResponse& callback);
     static void UpdateStoredConsentData(const std::optional<ConsentData>& record);
     static void Respond(const ConsentResponse& callback, ConsentStatus status) { callback(status); }

@@ -55,7 +55,7 @@ void Test::Update() {
 }
 
 bool Test::SaveScreenshot() {
-    const int stamp = framework::GameUltilities::Instance().GetCurrentTimeStamp() + screenShotId++;
+    const std::int64_t stamp = framework::GameUltilities::Instance().GetCurrentTimeStamp() + screenShotId++;
     const std::filesystem::path file = Application::dataFolder / "Screenshots" / fmt::format("{}.png", stamp);
     if (!Graphics::Capture().Write(file)) {
         Log::Error("The screenshot {} wasn't saved", file.string());

@@ -20,7 +20,9 @@ void ObstaclePendulum::FixedUpdate() {
         timer = 0;
         phase = (phase + 1) % 4;
     }
-    const float shareByPhase[] = {1 - timer, -timer, timer - 1, timer};
+    // The share of the quarter that has passed, so that each quarter takes the duration.
+    const float share = duration > 0 ? std::min(timer / duration, 1.f) : 1;
+    const float shareByPhase[] = {1 - share, -share, share - 1, share};
     _rigidbody->MoveRotation(Euler(0, 0, speed * shareByPhase[phase]));
 }
 

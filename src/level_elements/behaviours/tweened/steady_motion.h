@@ -15,9 +15,8 @@ class ObstaclePendulum : public Component {
 public:
     static void Describe(Fields<ObstaclePendulum>& fields);
 
-    float speed = 1;  // the widest angle, in degrees
-    // Of a quarter of the swing. The angles are made for 1: with any other the body jumps between quarters.
-    float duration = 1;
+    float speed = 1;     // the widest angle, in degrees
+    float duration = 1;  // of a quarter of the swing, in seconds
 
 private:
     void Awake() override;

@@ -1,7 +1,11 @@
 #include "ui/menus/free_coins/menu_free_coin.h"
 
+#include <climits>
+#include <utility>
+
 #include "economy/game_currency.h"
 #include "economy/rewards/coin_spawner_effect.h"
+#include "engine/core/text.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -29,11 +33,16 @@ void MenuFreeCoin::Describe(Fields<MenuFreeCoin>& fields) {
     fields.Add("gameConfig", &MenuFreeCoin::gameConfig);
 }
 
-int MenuFreeCoin::GetNextTime() {
-    return Preferences::GetInt(kNextTimeKey);
+// A time that fits in 32 bits is stored as a number, as it always was, and a later one as its digits.
+std::int64_t MenuFreeCoin::GetNextTime() {
+    const std::optional<Preferences::Value> stored = Preferences::Find(kNextTimeKey);
+    if (!stored) return 0;
+    if (const int* number = std::get_if<int>(&*stored)) return *number;
+    const std::string* digits = std::get_if<std::string>(&*stored);
+    return digits ? ParseNumber<std::int64_t>(*digits).value_or(0) : 0;
 }
 
-int MenuFreeCoin::GetCurrentTimeStamp() {
+std::int64_t MenuFreeCoin::GetCurrentTimeStamp() {
     return GameUltilities::Instance().GetCurrentTimeStamp();
 }
 
@@ -42,7 +51,9 @@ std::string MenuFreeCoin::GetTextTime(int seconds) {
 }
 
 void MenuFreeCoin::SaveNextTime() const {
-    Preferences::SetInt(kNextTimeKey, GetCurrentTimeStamp() + gameConfig->CountDownFreeCoin);
+    const std::int64_t next = GetCurrentTimeStamp() + gameConfig->CountDownFreeCoin;
+    if (std::in_range<int>(next)) return Preferences::SetInt(kNextTimeKey, static_cast<int>(next));
+    Preferences::SetString(kNextTimeKey, std::to_string(next));
 }
 
 void MenuFreeCoin::OnEnable() {
@@ -64,7 +75,9 @@ void MenuFreeCoin::ShowUICountDown() {
 Routine MenuFreeCoin::CountDown() {
     buttonGet->object.SetActive(false);
     panelCountDown->SetActive(true);
-    for (int left = IsReady() ? 0 : GetNextTime() - GetCurrentTimeStamp(); left > 0; --left) {
+    // A clock set back can make the wait longer than a countdown counts.
+    const std::int64_t wait = IsReady() ? 0 : GetNextTime() - GetCurrentTimeStamp();
+    for (int left = static_cast<int>(std::min<std::int64_t>(wait, INT_MAX)); left > 0; --left) {
         labelCountDown->text = GetTextTime(left);
         co_await RealSeconds{1};
     }

@@ -25,8 +25,8 @@ public:
     static bool IsReady() { return GetNextTime() <= GetCurrentTimeStamp(); }
 
     // Time stamps are whole seconds since 1970 on the local clock.
-    static int GetNextTime();
-    static int GetCurrentTimeStamp();
+    static std::int64_t GetNextTime();
+    static std::int64_t GetCurrentTimeStamp();
     static std::string GetTextTime(int seconds);
 
     void OnClickGet();
