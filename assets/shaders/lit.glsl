@@ -38,14 +38,12 @@ float Sunlight() {
 #ifndef RECEIVES_SHADOWS
     return 1.0;
 #else
-    // Four filtered looks in a tilted square; with fewer, the texels show as saw teeth.
-    vec3 a = vec3(0.85, 0.35, 0.0) * fogAndShadow.w;
-    vec3 b = vec3(-a.y, a.x, 0.0);
-    float open = texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
-                 texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b);
+    // One filtered look: the map's linear filter weighs the four nearest texels' comparisons, which softens
+    // the edge across a texel. Four looks around it were softer still, at four times the cost of each pixel.
+    float open = texture(shadowMap, shadowPoint);
     vec3 offCenter = abs(shadowPoint - 0.5);
     float inside = clamp((0.5 - max(max(offCenter.x, offCenter.y), offCenter.z)) * 10.0, 0.0, 1.0);
-    return 1.0 - (1.0 - open * 0.25) * inside * toLight.w;
+    return 1.0 - (1.0 - open) * inside * toLight.w;
 #endif
 }
 
