@@ -38,9 +38,11 @@ float Sunlight() {
 #ifndef RECEIVES_SHADOWS
     return 1.0;
 #else
-    // One filtered look: the map's linear filter weighs the four nearest texels' comparisons, which softens
-    // the edge across a texel. Four looks around it were softer still, at four times the cost of each pixel.
-    float open = texture(shadowMap, shadowPoint);
+    // Each filtered look weighs the comparisons of the four nearest texels. One alone shows the texels as saw
+    // teeth along a shadow's edge; two, half a texel either way along a diagonal, soften them at half the
+    // cost of the four looks that would hide them wholly.
+    vec3 apart = vec3(0.5, 0.5, 0.0) * fogAndShadow.w;
+    float open = (texture(shadowMap, shadowPoint + apart) + texture(shadowMap, shadowPoint - apart)) * 0.5;
     vec3 offCenter = abs(shadowPoint - 0.5);
     float inside = clamp((0.5 - max(max(offCenter.x, offCenter.y), offCenter.z)) * 10.0, 0.0, 1.0);
     return 1.0 - (1.0 - open) * inside * toLight.w;
