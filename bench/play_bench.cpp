@@ -178,7 +178,7 @@ void RegisterPlayBenchmarks() {
     play("Play/heaviest/drawn", heaviestOf("main", "casual/20"), true);
     play("Play/heaviest/undrawn", heaviestOf("main", "casual/20"), false);
     play("Play/arena/first/drawn", named("arena/Level.01/Level.01"), true);
-    play("Play/arena/heaviest/drawn", heaviestOf("arena", "arena/Level.54/Level.54"), true);
+    play("Play/arena/heaviest/drawn", heaviestOf("arena", "arena/Level.34/Level.34"), true);
     benchmark::RegisterBenchmark("Length", Length)
         ->Arg(1)
         ->Arg(kLengthTimes)
