@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "drive/pilot/level_trial.h"
 #include "drive/pilot/pilot.h"
 #include "engine/render/graphics.h"
 #include "gameplay/game.h"
@@ -45,7 +46,9 @@ const std::vector<std::string> kRated{"is_rated=1", "AskForRatingDidRate=1"};
 drive::DriverOptions OptionsFor(const GameSession::Setup& setup, const std::filesystem::path& dataFolder) {
     drive::DriverOptions options;
     options.game.dataFolder = dataFolder;
-    options.game.size = app::Options::Size{540, 960};
+    // An arena level is played on its own track, in the arena game's landscape window.
+    if (setup.levelFile) options.game.scene = drive::TrackSceneFor(*setup.levelFile);
+    options.game.size = options.game.ScreenSize();
     options.preferences = kRated;
     options.preferences.insert(options.preferences.end(), setup.preferences.begin(), setup.preferences.end());
     options.levelFile = setup.levelFile;

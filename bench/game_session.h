@@ -33,8 +33,8 @@ struct PlayTimes {
     double seconds = 0;  // of play
 };
 
-// The real game in the driver, on its virtual clock, from the start scene on, at the phone's 540 x 960. The
-// data folder is new and is removed with the session.
+// The real game in the driver, on its virtual clock, from the start scene on, at the phone's 540 x 960; an
+// arena level from its track, at 1280 x 720. The data folder is new and is removed with the session.
 class GameSession {
 public:
     struct Setup {

@@ -3,6 +3,7 @@
 #include "play_bench.h"
 
 #include <fstream>
+#include <map>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -24,7 +25,16 @@ constexpr int kSurveyDrawEvery = 4;   // frames
 constexpr double kLengthSample = 20;  // seconds of play from the start
 constexpr int kLengthTimes = 10;
 
-std::string heaviest;  // found by the survey
+// Found by the survey, for each game: the level with the most processor time in its drawing.
+struct Heaviest {
+    double drawing = 0;
+    std::string level;
+};
+std::map<std::string, Heaviest> heaviest;
+
+std::string GameOf(const std::string& level) {
+    return level.starts_with("arena/") ? "arena" : "main";
+}
 
 GameSession::Setup SetupFor(const std::string& level) {
     // A casual level is played from the catalogue, so that the next one stands beyond its finish.
@@ -66,19 +76,17 @@ void Run(benchmark::State& state, const std::function<void(Figures&)>& measure) 
         "seconds");
 }
 
-// Every main-game level, with a tenth of its frames drawn.
+// Every level of both games, with a quarter of its frames drawn.
 void Survey(benchmark::State& state, const std::string& level) {
-    static double heaviestDrawing = 0;
     Run(state, [&](Figures& figures) {
         GameSession session{SetupFor(level)};
         session.DrawEvery(kSurveyDrawEvery);
         AddTimes(figures, session.Play(kLongestPlay));
     });
     // By the processor time of its drawing, which a busy machine changes less than the time on the clock.
-    if (state.counters["draw_work_median_ms"] > heaviestDrawing) {
-        heaviestDrawing = state.counters["draw_work_median_ms"];
-        heaviest = level;
-    }
+    Heaviest& game = heaviest[GameOf(level)];
+    if (state.counters["draw_work_median_ms"] > game.drawing)
+        game = {state.counters["draw_work_median_ms"], level};
 }
 
 void PlayLevel(benchmark::State& state, const std::string& level, bool drawing) {
@@ -142,7 +150,8 @@ void Length(benchmark::State& state) {
 
 void RegisterPlayBenchmarks() {
     std::vector<std::string> levels;
-    for (const std::string_view folder : {"levels/casual", "levels/story", "levels/seasonal"}) {
+    for (const std::string_view folder :
+         {"levels/casual", "levels/story", "levels/seasonal", "levels/arena"}) {
         for (const std::string& file : AssetFiles::List(folder)) {
             if (file.ends_with(".level.json"))
                 levels.push_back(file.substr(7, file.size() - 7 - std::string_view{".level.json"}.size()));
@@ -161,11 +170,15 @@ void RegisterPlayBenchmarks() {
             ->UseManualTime()
             ->Unit(benchmark::kSecond);
     };
-    const auto first = [] { return std::string{"casual/01"}; };
-    const auto heaviestLevel = [] { return heaviest.empty() ? std::string{"casual/40"} : heaviest; };
-    play("Play/first/drawn", first, true);
-    play("Play/heaviest/drawn", heaviestLevel, true);
-    play("Play/heaviest/undrawn", heaviestLevel, false);
+    const auto named = [](std::string level) { return [level] { return level; }; };
+    const auto heaviestOf = [](std::string game, std::string unsurveyed) {
+        return [=] { return heaviest.contains(game) ? heaviest[game].level : unsurveyed; };
+    };
+    play("Play/first/drawn", named("casual/01"), true);
+    play("Play/heaviest/drawn", heaviestOf("main", "casual/20"), true);
+    play("Play/heaviest/undrawn", heaviestOf("main", "casual/20"), false);
+    play("Play/arena/first/drawn", named("arena/Level.01/Level.01"), true);
+    play("Play/arena/heaviest/drawn", heaviestOf("arena", "arena/Level.34/Level.34"), true);
     benchmark::RegisterBenchmark("Length", Length)
         ->Arg(1)
         ->Arg(kLengthTimes)

@@ -38,14 +38,14 @@ float Sunlight() {
 #ifndef RECEIVES_SHADOWS
     return 1.0;
 #else
-    // Four filtered looks in a tilted square; with fewer, the texels show as saw teeth.
-    vec3 a = vec3(0.85, 0.35, 0.0) * fogAndShadow.w;
-    vec3 b = vec3(-a.y, a.x, 0.0);
-    float open = texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
-                 texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b);
+    // Each filtered look weighs the comparisons of the four nearest texels. One alone shows the texels as saw
+    // teeth along a shadow's edge; two, half a texel either way along a diagonal, soften them at half the
+    // cost of the four looks that would hide them wholly.
+    vec3 apart = vec3(0.5, 0.5, 0.0) * fogAndShadow.w;
+    float open = (texture(shadowMap, shadowPoint + apart) + texture(shadowMap, shadowPoint - apart)) * 0.5;
     vec3 offCenter = abs(shadowPoint - 0.5);
     float inside = clamp((0.5 - max(max(offCenter.x, offCenter.y), offCenter.z)) * 10.0, 0.0, 1.0);
-    return 1.0 - (1.0 - open * 0.25) * inside * toLight.w;
+    return 1.0 - (1.0 - open) * inside * toLight.w;
 #endif
 }
 

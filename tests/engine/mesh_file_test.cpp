@@ -101,9 +101,11 @@ TEST_F(MeshFileTest, AStandInIsDrawnFromItsDistanceOnAndForgottenWhenTheMeshChan
     // Twice the size is seen as well from twice as far.
     EXPECT_EQ(&mesh->ForDistance(19, 2), mesh.get());
     EXPECT_EQ(&mesh->ForDistance(21, 2), &far);
+    EXPECT_EQ(&mesh->ForShadow(), &far);
 
     mesh->SetUvs(std::vector<Vec2>(mesh->Positions().size(), Vec2{0.5f}));
     EXPECT_EQ(&mesh->ForDistance(100, 1), mesh.get());
+    EXPECT_EQ(&mesh->ForShadow(), mesh.get());
 
     const std::pair<const char*, const char*> cases[] = {
         {R"({"distant": {"mesh": "nothing"}, "shape": "box"})", "distant.mesh: there is no mesh"},

@@ -43,6 +43,9 @@ public:
     void SetDistant(Asset<const Mesh> mesh, float beyond);
     // This mesh or its stand-in, for an eye that far from it, drawn at that scale.
     const Mesh& ForDistance(float distance, float scale) const;
+    // What casts this mesh's shadow: its stand-in where it has one. A soft shadow shows only a blurred
+    // outline, which the simpler mesh draws as well at any distance.
+    const Mesh& ForShadow() const { return distant ? *distant : *this; }
 
     // Differs between any two states of any two meshes, unless one is an unchanged copy of the other.
     std::uint64_t Version() const { return version; }

@@ -46,8 +46,7 @@ void ShadowMap::Draw(Device& device, const Camera& camera, ViewUniforms& view) {
         for (const DrawItem& item : MeshGrid::Instance().Collect(Frustum{worldToClip}, camera.cullingMask)) {
             if (!item.castsShadows) continue;
             item.material->isDoubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
-            const float distance = Distance(camera.object.Position(), item.bounds.center);
-            device.DrawMesh(item.MeshAt(distance), item.part, item.localToWorld);
+            device.DrawMesh(item.mesh->ForShadow(), item.part, item.localToWorld);
         }
     }
 }
