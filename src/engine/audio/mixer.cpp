@@ -6,6 +6,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <dlfcn.h>
 
 #include "engine/core/log.h"
@@ -38,8 +39,10 @@ struct Mixer::Device {
         if (!handle) return nullptr;
         auto device = std::make_unique<Device>();
         device->handle = handle;
-        // The limiter keeps a pile of loud sounds from clipping.
-        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+        // The limiter keeps a pile of loud sounds from clipping. Sounds go through no effects, and each voice
+        // would otherwise keep buffers for two sends.
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE,
+                                             ALC_MAX_AUXILIARY_SENDS, 0, 0});
         device->context = alcCreateContext(handle, attributes.data());
         if (!device->context || !alcMakeContextCurrent(device->context)) return nullptr;
         // Sounds arrive with distance already worked into their gain.

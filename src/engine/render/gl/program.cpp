@@ -49,6 +49,9 @@ GLuint Link(const std::string& file, const std::string& defines) {
         glDeleteShader(stage);
     }
     glLinkProgram(program);
+    // The compiler keeps its library of built-in functions, some 6 MB, until told to let it go. Programs are
+    // linked seldom, and mostly from the driver's cache, which doesn't need the library.
+    glReleaseShaderCompiler();
     GLint isLinked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     if (isLinked) return program;
