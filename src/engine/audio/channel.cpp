@@ -1,7 +1,9 @@
 #include "engine/audio/channel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/math.h"
 
@@ -37,6 +39,8 @@ void Channel::Follow(const Sound& sound) {
         targetGains[0] = kMiddleGain * std::numbers::sqrt2_v<float> * sound.gain * std::cos(angle);
         targetGains[1] = kMiddleGain * std::numbers::sqrt2_v<float> * sound.gain * std::sin(angle);
     }
+    // A new sound starts at its level; only later changes glide.
+    if (!std::exchange(hasStarted, true)) std::ranges::copy(targetGains, gains);
     if (reader) Refill();
 }
 

@@ -49,6 +49,7 @@ private:
     double position = 0;  // in frames, into the whole clip or into the first piece
     double step = 1;      // the clip's frames for each frame of the output
     bool loop = false;
+    bool hasStarted = false;
     bool hasEnded = false;
     float gains[2] = {};
     float targetGains[2] = {};
