@@ -13,5 +13,8 @@ target_compile_definitions(base_libraries INTERFACE GLM_FORCE_CTOR_INIT)
 
 # What only the engine includes, each in the one folder that wraps it.
 pkg_check_modules(WRAPPED REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 freetype2 fontconfig bullet-float64 openal vorbisfile libcurl)
+    sdl2 SDL2_image glesv2 freetype2 fontconfig bullet-float64 vorbisfile)
+# libcurl is loaded only when a request is sent, so only its headers are used here.
+pkg_check_modules(CURL REQUIRED libcurl)
+target_include_directories(PkgConfig::WRAPPED INTERFACE ${CURL_INCLUDE_DIRS})
 add_library(wrapped_libraries ALIAS PkgConfig::WRAPPED)

@@ -7,6 +7,9 @@ of (x, y), x to the right and y up as seen from outside; Globe.stamp wraps one a
 from math import asin, atan2, cos, degrees, dist, hypot, radians, sin, sqrt
 
 WIDTH, HEIGHT = 1024, 512
+# The texture's pixels. The shop's ball, the largest, is some 190 pixels across and looks the same with twice as
+# many; everywhere else the mipmaps sample a smaller level.
+TEXTURE_WIDTH, TEXTURE_HEIGHT = 512, 256
 UP, DOWN = (0, 1, 0), (0, -1, 0)
 
 
@@ -178,7 +181,7 @@ class Globe:
             self.fill(colors[i % len(colors)], corners)
 
     def svg(self):
-        size = f'width="{WIDTH}" height="{HEIGHT}" viewBox="0 0 {WIDTH} {HEIGHT}"'
+        size = f'width="{TEXTURE_WIDTH}" height="{TEXTURE_HEIGHT}" viewBox="0 0 {WIDTH} {HEIGHT}"'
         body = "".join(f"  {element}\n" for element in self.elements)
         return f'<svg xmlns="http://www.w3.org/2000/svg" {size}>\n  <!-- Written by tools/skins/paint.py. -->\n{body}</svg>\n'
 

@@ -1,6 +1,5 @@
 #include "engine/audio/audio_output.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <future>
 #include <utility>
@@ -42,13 +41,6 @@ Output& TheOutput() {
     return *output;
 }
 
-// The library reads its settings from the environment; whatever the user has put there stands.
-void ConfigureLibrary() {
-    setenv("ALSOFT_LOGLEVEL", "0", false);
-    // These two back ends print their own complaints while they search for a server.
-    setenv("ALSOFT_DRIVERS", "-jack,-port,", false);
-}
-
 }  // namespace
 
 void AudioCapture::SaveWav(const std::filesystem::path& file) const {
@@ -76,13 +68,11 @@ void AudioCapture::SaveWav(const std::filesystem::path& file) const {
 
 void AudioOutput::OpenDevice() {
     Close();
-    ConfigureLibrary();
     TheOutput().opening = std::async(std::launch::async, Mixer::OpenDevice);
 }
 
 void AudioOutput::OpenLoopback() {
     Close();
-    ConfigureLibrary();
     Output& output = TheOutput();
     output.mixer = Mixer::OpenLoopback(AudioCapture::kSampleRate);
     if (!output.mixer) throw std::runtime_error{"The sound library can't mix into memory"};

@@ -1,10 +1,11 @@
 #include "engine/audio/channel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
-#include <AL/al.h>
-#include <AL/alext.h>
+#include "engine/core/math.h"
 
 namespace engine {
 namespace {
@@ -13,68 +14,42 @@ namespace {
 constexpr double kPieceSeconds = 0.25;
 constexpr size_t kPiecesAhead = 8;
 constexpr int kPiecesPerFrame = 2;
-
-int SourceValue(unsigned source, ALenum property) {
-    ALint value = 0;
-    alGetSourcei(source, property, &value);
-    return value;
-}
+constexpr float kMiddleGain = 0.6f;
 
 }  // namespace
 
-SampleBuffer::SampleBuffer(const AudioClip& clip, const std::vector<float>& samples) {
-    alGenBuffers(1, &handle);
-    alBufferData(handle, clip.channelCount == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
-                 samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)), clip.sampleRate);
-}
-
-SampleBuffer::~SampleBuffer() {
-    alDeleteBuffers(1, &handle);
-}
-
-Channel::Channel(const Sound& sound, const SampleBuffer* whole) {
+Channel::Channel(const Sound& sound, const SampleBuffer* whole, int outputRate)
+    : whole(whole), clipRate(sound.clip->sampleRate), outputRate(outputRate) {
     const auto firstFrame = static_cast<std::int64_t>(sound.time * sound.clip->sampleRate);
-    if (!whole) reader.emplace(sound.clip->file).Seek(firstFrame);
-
-    alGenSources(1, &source);
-    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, sound.clip->channelCount == 2);
     if (whole) {
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(whole->Handle()));
-        alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(firstFrame));
+        position = static_cast<double>(firstFrame);
+    } else {
+        reader.emplace(sound.clip->file).Seek(firstFrame);
     }
-}
-
-Channel::~Channel() {
-    alDeleteSources(1, &source);
 }
 
 void Channel::Follow(const Sound& sound) {
-    alSourcef(source, AL_GAIN, sound.gain);
-    alSourcef(source, AL_PITCH, sound.pitch);
-    alSource3f(source, AL_POSITION, sound.pan, 0, -std::sqrt(1 - sound.pan * sound.pan));
-    if (reader) {
-        Refill(sound.loop);
-        // This also restarts a stream that ran dry during a long frame.
-        if (!queue.empty() && SourceValue(source, AL_SOURCE_STATE) != AL_PLAYING) alSourcePlay(source);
+    loop = sound.loop;
+    step = sound.pitch * clipRate / outputRate;
+    if (sound.clip->channelCount == 2) {
+        targetGains[0] = targetGains[1] = sound.gain;
     } else {
-        alSourcei(source, AL_LOOPING, sound.loop);
-        if (!std::exchange(hasStarted, true)) alSourcePlay(source);
+        // The same power wherever it stands; in the middle each side has 0.6, as the sounds were balanced.
+        const float angle = (Clamp(sound.pan, -1, 1) + 1) * std::numbers::pi_v<float> / 4;
+        targetGains[0] = kMiddleGain * std::numbers::sqrt2_v<float> * sound.gain * std::cos(angle);
+        targetGains[1] = kMiddleGain * std::numbers::sqrt2_v<float> * sound.gain * std::sin(angle);
     }
+    // A new sound starts at its level; only later changes glide.
+    if (!std::exchange(hasStarted, true)) std::ranges::copy(targetGains, gains);
+    if (reader) Refill();
 }
 
 void Channel::FadeOut() {
-    alSourcef(source, AL_GAIN, 0);
+    targetGains[0] = targetGains[1] = 0;
 }
 
-void Channel::Refill(bool loop) {
-    for (int played = SourceValue(source, AL_BUFFERS_PROCESSED); played > 0; --played) {
-        ALuint handle = 0;
-        alSourceUnqueueBuffers(source, 1, &handle);
-        queue.erase(queue.begin());
-    }
-
-    const auto pieceFrames = static_cast<std::int64_t>(kPieceSeconds * reader->Clip().sampleRate);
+void Channel::Refill() {
+    const auto pieceFrames = static_cast<std::int64_t>(kPieceSeconds * clipRate);
     for (int piece = 0; piece < kPiecesPerFrame && queue.size() < kPiecesAhead; ++piece) {
         std::vector<float> samples = reader->Read(pieceFrames);
         if (samples.empty() && loop) {
@@ -82,9 +57,64 @@ void Channel::Refill(bool loop) {
             samples = reader->Read(pieceFrames);
         }
         if (samples.empty()) return;
-        const ALuint handle =
-            queue.emplace_back(std::make_unique<SampleBuffer>(reader->Clip(), samples))->Handle();
-        alSourceQueueBuffers(source, 1, &handle);
+        queue.push_back({reader->Clip().channelCount, std::move(samples)});
+    }
+}
+
+bool Channel::FrameAt(std::int64_t index, float& left, float& right) const {
+    const SampleBuffer* buffer = whole;
+    if (whole) {
+        if (index >= whole->FrameCount()) {
+            if (!loop || whole->FrameCount() == 0) return false;
+            index %= whole->FrameCount();
+        }
+    } else {
+        auto piece = queue.begin();
+        for (; piece != queue.end() && index >= piece->FrameCount(); ++piece) index -= piece->FrameCount();
+        if (piece == queue.end()) return false;
+        buffer = &*piece;
+    }
+    const float* frame = &buffer->samples[static_cast<size_t>(index * buffer->channelCount)];
+    left = frame[0];
+    right = frame[buffer->channelCount - 1];
+    return true;
+}
+
+void Channel::MoveOn() {
+    if (whole) {
+        if (loop && whole->FrameCount() > 0)
+            position = std::fmod(position, static_cast<double>(whole->FrameCount()));
+        return;
+    }
+    while (!queue.empty() && position >= static_cast<double>(queue.front().FrameCount())) {
+        position -= static_cast<double>(queue.front().FrameCount());
+        queue.pop_front();
+    }
+}
+
+void Channel::MixInto(std::span<float> output) {
+    const size_t frames = output.size() / 2;
+    const float from[2] = {gains[0], gains[1]};
+    gains[0] = targetGains[0];
+    gains[1] = targetGains[1];
+    for (size_t frame = 0; frame < frames && !hasEnded; ++frame) {
+        const auto index = static_cast<std::int64_t>(position);
+        const auto fraction = static_cast<float>(position - static_cast<double>(index));
+        float left = 0, right = 0, nextLeft = 0, nextRight = 0;
+        if (!FrameAt(index, left, right)) {
+            // A whole clip is over; a stream that ran dry goes on when it is refilled.
+            hasEnded = whole != nullptr;
+            return;
+        }
+        if (!FrameAt(index + 1, nextLeft, nextRight)) {
+            nextLeft = left;
+            nextRight = right;
+        }
+        const float along = static_cast<float>(frame + 1) / static_cast<float>(frames);
+        output[2 * frame] += Lerp(left, nextLeft, fraction) * Lerp(from[0], gains[0], along);
+        output[2 * frame + 1] += Lerp(right, nextRight, fraction) * Lerp(from[1], gains[1], along);
+        position += step;
+        MoveOn();
     }
 }
 

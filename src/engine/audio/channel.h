@@ -1,45 +1,58 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/audio/clip_reader.h"
 #include "engine/audio/sound.h"
 
 namespace engine {
 
-// Decoded samples in the mixing library's keeping.
-class SampleBuffer {
-public:
-    SampleBuffer(const AudioClip& clip, const std::vector<float>& samples);
-    ~SampleBuffer();
-    SampleBuffer(const SampleBuffer&) = delete;
+// Samples of a clip or of a piece of one, with the channels of each frame side by side.
+struct SampleBuffer {
+    int channelCount = 1;
+    std::vector<float> samples;
 
-    unsigned Handle() const { return handle; }
-
-private:
-    unsigned handle = 0;
+    std::int64_t FrameCount() const { return static_cast<std::int64_t>(samples.size()) / channelCount; }
 };
 
-// One of the mixing library's sources, playing one sound from the sound's own time on.
+// Plays one sound from the sound's own time on, into the mixer's stereo output.
 class Channel {
 public:
     // Plays `whole`, the decoded clip; without it the clip is streamed from its file.
-    Channel(const Sound& sound, const SampleBuffer* whole);
-    ~Channel();
+    Channel(const Sound& sound, const SampleBuffer* whole, int outputRate);
     Channel(const Channel&) = delete;
 
     // Once a frame while the sound lasts.
     void Follow(const Sound& sound);
-    // The library ramps the gain down, where stopping at once would click.
+    // Ramps the gain down, where stopping at once would click.
     void FadeOut();
+    // Adds the next frames to `output`, left and right in turn. The gains glide to their new values across
+    // them.
+    void MixInto(std::span<float> output);
 
 private:
-    void Refill(bool loop);
+    void Refill();
+    // The frame `index` frames on from the start of the whole clip or of the first piece in the queue.
+    bool FrameAt(std::int64_t index, float& left, float& right) const;
+    // Past the end of the clip or of the first piece.
+    void MoveOn();
 
-    unsigned source = 0;
-    bool hasStarted = false;
+    const SampleBuffer* whole = nullptr;
     std::optional<ClipReader> reader;
-    std::vector<std::unique_ptr<SampleBuffer>> queue;
+    std::deque<SampleBuffer> queue;  // of a streamed clip: what is decoded, the first piece playing
+    int clipRate = 0;
+    int outputRate = 0;
+    double position = 0;  // in frames, into the whole clip or into the first piece
+    double step = 1;      // the clip's frames for each frame of the output
+    bool loop = false;
+    bool hasStarted = false;
+    bool hasEnded = false;
+    float gains[2] = {};
+    float targetGains[2] = {};
 };
 
 }  // namespace engine

@@ -1,11 +1,10 @@
 #include "engine/audio/mixer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
+#include <SDL.h>
 #include <dlfcn.h>
 
 #include "engine/core/log.h"
@@ -18,6 +17,10 @@ constexpr double kFadeOutSeconds = 0.1;
 constexpr size_t kMostChannels = 64;
 // Some 60 dB down. A quieter sound gets no channel until it grows.
 constexpr float kFaintestGain = 0.001f;
+// Frames that the device asks for at a time: some 23 ms.
+constexpr int kDeviceFrames = 1024;
+// How soon the limiter's gain climbs back from a pile of loud sounds to full.
+constexpr float kLimiterRecoverySeconds = 0.2f;
 
 // The system's sound library prints a page of complaints when it finds no card, unless given a handler.
 void QuietenSystemLibrary() {
@@ -32,47 +35,38 @@ void QuietenSystemLibrary() {
 
 }  // namespace
 
-struct Mixer::Device {
-    // Null when the device is, or refuses the attributes.
-    static std::unique_ptr<Mixer> Attach(ALCdevice* handle, std::vector<ALCint> attributes) {
-        if (!handle) return nullptr;
-        auto device = std::make_unique<Device>();
-        device->handle = handle;
-        // The limiter keeps a pile of loud sounds from clipping.
-        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
-        device->context = alcCreateContext(handle, attributes.data());
-        if (!device->context || !alcMakeContextCurrent(device->context)) return nullptr;
-        // Sounds arrive with distance already worked into their gain.
-        alDistanceModel(AL_NONE);
-        return std::make_unique<Mixer>(std::move(device));
-    }
-
-    ~Device() {
-        alcMakeContextCurrent(nullptr);
-        if (context) alcDestroyContext(context);
-        alcCloseDevice(handle);
-    }
-
-    ALCdevice* handle = nullptr;
-    ALCcontext* context = nullptr;
-};
-
 std::unique_ptr<Mixer> Mixer::OpenDevice() {
     QuietenSystemLibrary();
-    return Device::Attach(alcOpenDevice(nullptr), {});
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    auto mixer = std::make_unique<Mixer>(44100);
+    SDL_AudioSpec wanted{};
+    wanted.freq = mixer->sampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = kDeviceFrames;
+    wanted.callback = &Mixer::Feed;
+    wanted.userdata = mixer.get();
+    SDL_AudioSpec got{};
+    mixer->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (mixer->device == 0) return nullptr;
+    mixer->sampleRate = got.freq;
+    SDL_PauseAudioDevice(mixer->device, 0);
+    return mixer;
 }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback(int sampleRate) {
-    return Device::Attach(alcLoopbackOpenDeviceSOFT(nullptr),
-                          {ALC_FREQUENCY, sampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                           ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    return std::make_unique<Mixer>(sampleRate);
 }
 
-Mixer::Mixer(std::unique_ptr<Device> device) : device(std::move(device)) {}
+Mixer::Mixer(int sampleRate) : sampleRate(sampleRate) {}
 
-Mixer::~Mixer() = default;
+Mixer::~Mixer() {
+    // Before the channels go, so that the device's thread no longer reads them.
+    if (device) SDL_CloseAudioDevice(device);
+}
 
 void Mixer::Mix(std::span<const Sound> sounds, double now) {
+    const std::lock_guard hold{mutex};
     std::map<std::uint64_t, std::unique_ptr<Channel>> previous = std::exchange(playing, {});
     size_t channelCount = previous.size() + fading.size();
     for (const Sound& sound : sounds) {
@@ -94,20 +88,41 @@ void Mixer::Mix(std::span<const Sound> sounds, double now) {
 }
 
 void Mixer::SetSuspended(bool suspended) {
-    (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device->handle);
+    if (device) SDL_PauseAudioDevice(device, suspended ? 1 : 0);
 }
 
 void Mixer::Render(std::span<float> samples) {
-    alcRenderSamplesSOFT(device->handle, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+    const std::lock_guard hold{mutex};
+    std::ranges::fill(samples, 0.f);
+    for (const auto& [id, channel] : playing) {
+        if (channel) channel->MixInto(samples);
+    }
+    for (const auto& [time, channel] : fading) channel->MixInto(samples);
+
+    // A pile of loud sounds is turned down at once, never clipped, and comes back up gradually.
+    const float recovery = 1 / (kLimiterRecoverySeconds * static_cast<float>(sampleRate));
+    for (size_t index = 0; index + 1 < samples.size(); index += 2) {
+        limiterGain = std::min(limiterGain + recovery, 1.f);
+        const float peak = std::max(std::abs(samples[index]), std::abs(samples[index + 1]));
+        if (peak * limiterGain > 1) limiterGain = 1 / peak;
+        samples[index] *= limiterGain;
+        samples[index + 1] *= limiterGain;
+    }
+}
+
+void Mixer::Feed(void* mixer, std::uint8_t* bytes, int size) {
+    static_cast<Mixer*>(mixer)->Render(
+        {reinterpret_cast<float*>(bytes), static_cast<size_t>(size) / sizeof(float)});
 }
 
 std::unique_ptr<Channel> Mixer::Start(const Sound& sound) {
     const AudioClip& clip = *sound.clip;
     try {
-        if (clip.Length() > kLongestDecodedClip) return std::make_unique<Channel>(sound, nullptr);
+        if (clip.Length() > kLongestDecodedClip) return std::make_unique<Channel>(sound, nullptr, sampleRate);
         if (!decoded.contains(clip.file))
-            decoded.try_emplace(clip.file, clip, ClipReader{clip.file}.Read(clip.frameCount));
-        return std::make_unique<Channel>(sound, &decoded.at(clip.file));
+            decoded.try_emplace(clip.file,
+                                SampleBuffer{clip.channelCount, ClipReader{clip.file}.Read(clip.frameCount)});
+        return std::make_unique<Channel>(sound, &decoded.at(clip.file), sampleRate);
     } catch (const AssetError& error) {
         Log::Error("{}", error.what());
         return nullptr;

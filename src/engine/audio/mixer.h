@@ -1,14 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <span>
 
 #include "engine/audio/channel.h"
 
 namespace engine {
 
-// The mixing library's device and context. It is told each frame what is to be heard, and starts, steers and
-// ends its channels to match. One exists at a time.
+// Mixes what is to be heard, for the sound device or on request. It is told each frame what that is, and
+// starts, steers and ends its channels to match. One exists at a time.
 class Mixer {
 public:
     // Null when the machine has no sound device. Can take long, and may be called on any thread.
@@ -16,9 +20,9 @@ public:
     // A mixer that makes stereo samples on request, in place of driving a device.
     static std::unique_ptr<Mixer> OpenLoopback(int sampleRate);
 
-    struct Device;
-    explicit Mixer(std::unique_ptr<Device> device);
+    explicit Mixer(int sampleRate);
     ~Mixer();
+    Mixer(const Mixer&) = delete;
 
     // `now` is any steady clock, in seconds.
     void Mix(std::span<const Sound> sounds, double now);
@@ -27,11 +31,17 @@ public:
     void Render(std::span<float> samples);
 
 private:
+    // The device's thread asks for samples here.
+    static void Feed(void* mixer, std::uint8_t* bytes, int size);
     // Null when the clip's file can no longer be read.
     std::unique_ptr<Channel> Start(const Sound& sound);
 
-    // In this order, so that channels end before their buffers and buffers before the device.
-    std::unique_ptr<Device> device;
+    int sampleRate;
+    std::uint32_t device = 0;  // none for a loopback
+    float limiterGain = 1;
+    // Held by whoever touches the channels: the game's thread and the device's.
+    std::mutex mutex;
+    // In this order, so that channels end before the samples that they play.
     std::map<std::filesystem::path, SampleBuffer> decoded;
     std::map<std::uint64_t, std::unique_ptr<Channel>> playing;  // by the sound's id
     std::multimap<double, std::unique_ptr<Channel>> fading;     // by the time at which it is silent

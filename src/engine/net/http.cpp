@@ -5,6 +5,7 @@
 #include <list>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include "engine/core/immortal.h"
@@ -17,7 +18,48 @@ namespace {
 constexpr int kPollMilliseconds = 20;
 constexpr long kMostRedirects = 5;
 
-// One request on its way through libcurl.
+// clang-format off
+#define FOR_EACH_CURL_FUNCTION(X) \
+    X(global_init) \
+    X(easy_init) X(easy_cleanup) X(easy_setopt) X(easy_getinfo) X(easy_strerror) \
+    X(multi_init) X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle) X(multi_perform) \
+    X(multi_poll) X(multi_info_read) \
+    X(slist_append) X(slist_free_all)
+// clang-format on
+
+// libcurl, with the libraries for every protocol and security scheme that it brings along, holds some 5 MB as
+// soon as it is loaded, and most players never send a request; so it is loaded with the first one.
+struct Curl {
+#define DECLARE_FUNCTION(name) decltype(&curl_##name) name = nullptr;
+    FOR_EACH_CURL_FUNCTION(DECLARE_FUNCTION)
+#undef DECLARE_FUNCTION
+
+    // Null when the library or one of its functions is missing.
+    static const Curl* Load() {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return nullptr;
+        auto curl = std::make_unique<Curl>();
+        bool isWhole = true;
+        const auto find = [&]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            isWhole = isWhole && function;
+        };
+#define FIND_FUNCTION(name) find(curl->name, "curl_" #name);
+        FOR_EACH_CURL_FUNCTION(FIND_FUNCTION)
+#undef FIND_FUNCTION
+        if (!isWhole || curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+        return curl.release();
+    }
+};
+
+#undef FOR_EACH_CURL_FUNCTION
+
+const Curl* TheCurl() {
+    static const Curl* const curl = Curl::Load();
+    return curl;
+}
+
+// One request on its way through libcurl, which is loaded.
 class Transfer {
 public:
     explicit Transfer(const HttpRequest& request) : request(request) {}
@@ -28,10 +70,10 @@ public:
         const CURLcode result = Perform(isAbandoned);
 
         long status = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl.easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         HttpReply reply{.status = static_cast<int>(status)};
         if (result != CURLE_OK) {
-            reply.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);
+            reply.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl.easy_strerror(result);
             return reply;
         }
         reply.body = std::move(received);
@@ -49,7 +91,7 @@ private:
 
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(easy.get(), option, value);
+        curl.easy_setopt(easy.get(), option, value);
     }
 
     void Configure() {
@@ -68,21 +110,21 @@ private:
             Set(CURLOPT_MAXREDIRS, kMostRedirects);
         }
         for (const auto& [name, value] : request.headers) {
-            headers.reset(curl_slist_append(headers.release(), fmt::format("{}: {}", name, value).c_str()));
+            headers.reset(curl.slist_append(headers.release(), fmt::format("{}: {}", name, value).c_str()));
         }
         Set(CURLOPT_HTTPHEADER, headers.get());
     }
 
     CURLcode Perform(const std::atomic<bool>& isAbandoned) {
-        curl_multi_add_handle(multi.get(), easy.get());
+        curl.multi_add_handle(multi.get(), easy.get());
         int running = 0;
-        while (curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0 && !isAbandoned) {
-            curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+        while (curl.multi_perform(multi.get(), &running) == CURLM_OK && running > 0 && !isAbandoned) {
+            curl.multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
         }
         int remaining = 0;
-        const CURLMsg* outcome = curl_multi_info_read(multi.get(), &remaining);
+        const CURLMsg* outcome = curl.multi_info_read(multi.get(), &remaining);
         const CURLcode result = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
-        curl_multi_remove_handle(multi.get(), easy.get());
+        curl.multi_remove_handle(multi.get(), easy.get());
         return result;
     }
 
@@ -93,11 +135,12 @@ private:
         return count;
     }
 
+    const Curl& curl = *TheCurl();
     const HttpRequest& request;
     std::string received;
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi{curl_multi_init(), curl_multi_cleanup};
-    std::unique_ptr<CURL, void (*)(CURL*)> easy{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers{nullptr, curl.slist_free_all};
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi{curl.multi_init(), curl.multi_cleanup};
+    std::unique_ptr<CURL, void (*)(CURL*)> easy{curl.easy_init(), curl.easy_cleanup};
 };
 
 // A thread that carries one request at a time, so that a slow server holds up nobody else.
@@ -115,7 +158,6 @@ std::list<Lane>& Lanes() {
 }
 
 Lane& ClaimLane() {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     const auto idle = std::ranges::find_if(Lanes(), [](const Lane& lane) { return !lane.isBusy; });
     Lane& lane = idle == Lanes().end() ? Lanes().emplace_back() : *idle;
     lane.isBusy = true;
@@ -128,7 +170,8 @@ void Http::Send(HttpRequest request, Delegate<const HttpReply&> onReply) {
     Lane& lane = ClaimLane();
     Entity* const process = &Entity::Process();
     lane.worker.Post([&lane, process, request = std::move(request), onReply = std::move(onReply)]() mutable {
-        HttpReply reply = Transfer{request}.Run(lane.isAbandoned);
+        HttpReply reply = TheCurl() ? Transfer{request}.Run(lane.isAbandoned)
+                                    : HttpReply{.error = "The network library is missing"};
         lane.isBusy = false;
         if (lane.isAbandoned) return;
         // The handler moves along, so that what it captured is released on the main thread.

@@ -1,6 +1,7 @@
 #include "engine/render/gl/program.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/core/text.h"
 #include "engine/render/gl/textures.h"
@@ -49,6 +50,12 @@ GLuint Link(const std::string& file, const std::string& defines) {
         glDeleteShader(stage);
     }
     glLinkProgram(program);
+    // The compiler keeps its library of built-in functions, some 6 MB, until told to let it go. Programs are
+    // linked seldom, and mostly from the driver's cache, which doesn't need the library. Linking also leaves
+    // several megabytes of freed pages amid the heap, which would stay resident; the peak is about 2 MB lower
+    // when they are handed back.
+    glReleaseShaderCompiler();
+    malloc_trim(0);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     if (isLinked) return program;
