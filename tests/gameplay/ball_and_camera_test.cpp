@@ -178,6 +178,23 @@ TEST_F(BallTest, NothingJuddersAtAnyRefreshRate) {
     }
 }
 
+// A ball that turns back swings the camera round at its fastest; a turn bounded per frame would swing it
+// twice as far at 120 frames a second as at 60, and an upward swipe in the middle of it would push another
+// way.
+TEST_F(BallTest, TheCameraTurnsAsFastAtAnyFrameRate) {
+    StartPlank(kWideFloor);
+    for (const int rate : {15, 30, 60, 144, 240}) {
+        Tap();
+        Roll(kForward * 8.f);
+        RunSeconds(2);
+        Roll(Euler(0, 170, 0) * kForward * 8.f);
+        for (int frame = 0; frame < rate / 5; ++frame) loop.RunFrame(1.0 / rate);
+        // 300 degrees a second for a fifth of a second, less the step or two before the heading turns.
+        EXPECT_NEAR(View().currentAngleHorizontal, 54, 7) << rate;
+        Respawn();
+    }
+}
+
 TEST_F(BallTest, ALossDrainsTheColourAndAReviveBringsItBack) {
     StartPlank();
     const Ref<Effects> effect = View().camera->object.Add<Effects>();

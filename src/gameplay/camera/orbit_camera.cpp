@@ -16,8 +16,10 @@ using FollowMode = CameraHorizontalFollowMode;
 
 constexpr float kSteepestDescent = 60;
 constexpr float kFastestAngleRate = 5;
-constexpr float kMostYawInAFrame = 5;
-constexpr float kIdleYawSpeed = 30;  // degrees a second
+// The turn is bounded per second, so that the camera turns as fast at any frame rate: 5 degrees a frame
+// at 60.
+constexpr float kFastestYawSpeed = 300;  // degrees a second
+constexpr float kIdleYawSpeed = 30;      // degrees a second
 constexpr float kLightPitch = 15;
 constexpr float kSpawnPullBack = 2;
 // A ball that leaves the ground rising faster than this has jumped, and not just rolled off an edge.
@@ -140,9 +142,9 @@ void OrbitCamera::Ease() {
 void OrbitCamera::EaseYaw() {
     const float turnLeft = DeltaAngle(currentAngleHorizontal, angleHorizontal);
     const float rate = lerpFactorAngleHorizontal * acceleration;
-    const float turn =
-        rate > 0 ? Clamp(turnLeft * Clamp01(Time::Delta() * rate), -kMostYawInAFrame, kMostYawInAFrame)
-                 : Clamp(turnLeft, -kIdleYawSpeed, kIdleYawSpeed) * Time::Delta();
+    const float mostTurn = kFastestYawSpeed * Time::Delta();
+    const float turn = rate > 0 ? Clamp(turnLeft * Clamp01(Time::Delta() * rate), -mostTurn, mostTurn)
+                                : Clamp(turnLeft, -kIdleYawSpeed, kIdleYawSpeed) * Time::Delta();
     currentAngleHorizontal = angleHorizontal - turnLeft + turn;
 }
 
