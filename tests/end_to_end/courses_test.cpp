@@ -8,6 +8,8 @@
 #include "framework/events/global_event_manager.h"
 #include "game_support/game_test.h"
 #include "gameplay/ball/ball_behaviour.h"
+#include "gameplay/camera/orbit_camera.h"
+#include "gameplay/config_params.h"
 #include "gameplay/game.h"
 #include "gameplay/game_global_objects.h"
 #include "level_elements/level_file/element_kinds.h"
@@ -218,6 +220,75 @@ TEST_P(CourseTest, AfterBrakingTillTheBallRollsBackAnUpwardSwipePushesItOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CourseTest, testing::ValuesIn(ShippedLevels()));
+
+// Ends the pilot's run where a test takes over.
+struct TakenOver {};
+
+class CornerTest : public LevelTest, public testing::WithParamInterface<std::string> {};
+
+// Wherever a player brakes in a corner till the ball rolls back, the view must neither turn round with it nor
+// tip: a swipe up then pushes the ball on, not back the way it came, and the camera looks level. A ball that
+// has rolled back out of the corner may be pushed along the way in, or still be seen from aside while the
+// view swings back to it. It is tried in each of the first corners along the pilot's line, from where the
+// pilot is at the corner's middle.
+TEST_P(CornerTest, AfterBrakingInACornerTillTheBallRollsBackAnUpwardSwipePushesItOnRoundIt) {
+    constexpr int kCorners = 3;
+    constexpr float kMostTilt = 3;
+    const Vec2 upper{0.5f, 0.62f}, lower{0.5f, 0.38f};
+    for (int corner = 0; corner < kCorners; ++corner) {
+        driver.reset();
+        Load(GetParam());
+        ASSERT_TRUE(
+            driver->WaitUntil([] { return Game::ballActive() && Game::GetInstance()->CurrentLevel(); }, 5));
+        const Object& level = *Game::GetInstance()->CurrentLevel();
+        const RigidBody& ball = *gameplay::BallBehaviour::GetInstance()->rigidbody;
+        const gameplay::OrbitCamera& view = *gameplay::OrbitCamera::GetInstance();
+        int passed = 0;
+        const level_elements::RoutePiece* last = nullptr;
+        const auto atTheMiddle = [&]() -> const level_elements::RoutePiece* {
+            const Vec3 at = level.InverseTransformPoint(ball.Position());
+            for (const level_elements::RoutePiece& piece :
+                 level.Get<level_elements::LevelRoute>()->mainLine) {
+                if (piece.kind == "floor" && piece.points.size() == 3 && &piece != last &&
+                    Distance(Horizontal(at), Horizontal(piece.points[1])) < 1.2f &&
+                    std::abs(at.y - piece.points[1].y - 0.5f) < 0.6f)
+                    return &piece;
+            }
+            return nullptr;
+        };
+        try {
+            drive::RunPilot(*driver, {.mostDeaths = 1, .onFrame = [&](double) {
+                                          const level_elements::RoutePiece* piece = atTheMiddle();
+                                          if (!piece) return;
+                                          last = piece;
+                                          if (passed++ == corner) throw TakenOver{};
+                                      }});
+        } catch (const TakenOver&) {
+        }
+        if (passed <= corner) break;
+        const std::vector<Vec3>& points = last->points;
+        const Vec3 in = Normalized(Horizontal(level.TransformDirection(points[1] - points[0]))),
+                   out = Normalized(Horizontal(level.TransformDirection(points[2] - points[1])));
+        for (int brake = 0; brake < 16 && Dot(ball.Velocity(), in) > -1; ++brake) {
+            driver->Swipe(upper, lower, 0.1);
+            driver->Wait(0.15);
+        }
+        // The player sees it roll back, and reacts.
+        driver->Wait(0.4);
+        if (Game::ballAirborne() || Game::gameState != GameState::Playing) continue;
+        EXPECT_NEAR(view.currentAngleVertical, gameplay::ConfigParams::camAngleVertical, kMostTilt) << corner;
+        const Vec3 before = ball.Velocity();
+        driver->Swipe(lower, upper, 0.1);
+        EXPECT_GT(Dot(Normalized(Horizontal(ball.Velocity() - before)), Normalized(in + out)), 0)
+            << "corner " << corner;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, CornerTest,
+                         testing::Values("casual/01.level.json", "casual/02.level.json",
+                                         "casual/03.level.json", "casual/04.level.json",
+                                         "casual/05.level.json", "arena/Level.05/Level.05.level.json",
+                                         "arena/Level.09/Level.09.level.json"));
 
 // The first hour of each game, which a new player must get through. Casual 4 is left out while its rail-less
 // square corner after the second checkpoint throws human hands off the course three times on one seed in

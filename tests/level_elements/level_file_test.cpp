@@ -127,10 +127,10 @@ TEST_F(LevelFileTest, ABentPieceBeginsTurnedAndMeetsTheOneBeforeWithoutAGapOrASt
 }
 
 // Along the straights the camera looks onward, wherever the ball comes into their views: so a ball that rolls
-// back from one into the one before, or stalls, is still looked at from behind. It follows the ball in
-// corners, and a piece's "view" says otherwise. The ball is never in two views at once, or leaving one would
-// end the other.
-TEST_F(LevelFileTest, TheCameraLooksOnAlongStraightsAndFollowsTheBallRoundCorners) {
+// back from one into the one before, or stalls, is still looked at from behind. A corner looks across its
+// diagonal, the camera follows the ball round a pipe's bend, and a piece's "view" says otherwise. The ball is
+// never in two views at once, or leaving one would end the other.
+TEST_F(LevelFileTest, TheCameraLooksOnAlongStraightsAndAcrossCornersAndFollowsTheBallRoundPipeBends) {
     using enum CameraHorizontalFollowMode;
     const Ref<Object> level = Instantiate(*Build(R"(
         {"piece": "start", "rails": "both"}, {"piece": "floor", "length": 10}, {"piece": "floor", "turn": "right"},
@@ -141,12 +141,14 @@ TEST_F(LevelFileTest, TheCameraLooksOnAlongStraightsAndFollowsTheBallRoundCorner
     gameplay::LevelController::FireLevelInPlace(level);
     RunSeconds(0.1);
     const std::optional<CameraHorizontalFollowMode> expected[] = {
-        fix, fix, std::nullopt, fix, fix, fix, std::nullopt, slow, std::nullopt, fix, fix};
+        fix, fix, fix, fix, fix, fix, std::nullopt, slow, std::nullopt, fix, fix};
     const auto& line = level->Get<level_elements::LevelRoute>()->mainLine;
     ASSERT_EQ(line.size(), std::size(expected));
     for (size_t i = 0; i < line.size(); ++i) {
         const std::vector<Vec3>& points = line[i].points;
-        const Vec3 onward = Normalized(Horizontal(points.back() - points[points.size() - 2]));
+        // A corner looks across its diagonal, between the ways in and out.
+        const Vec3 onward = Normalized(Horizontal(Normalized(points[1] - points[0]) +
+                                                  Normalized(points.back() - points[points.size() - 2])));
         for (size_t leg = 1; leg < points.size(); ++leg) {
             for (float share = 0; share <= 1; share += 0.02f) {
                 const Vec3 ball = Lerp(points[leg - 1], points[leg], share) + 0.5f * kUp;

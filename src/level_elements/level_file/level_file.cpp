@@ -1,6 +1,7 @@
 #include "level_elements/level_file/level_file.h"
 
 #include <deque>
+#include <numbers>
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +43,9 @@ constexpr float kViewMargin = 0.6f;
 constexpr float kViewDepth = 0.5f, kViewHeight = 3;
 constexpr float kViewLookout = 1;
 constexpr float kShortestView = 1;
+// The ball rolls no higher over the track than this, but for its hops; it is the height at which a sloping
+// view's end leans over the next piece.
+constexpr float kBallTop = 1.5f;
 
 enum class Rails { none, left, right, both };
 
@@ -246,17 +250,22 @@ private:
         using gameplay::CameraHorizontalFollowMode;
         const PieceKind& kind = *piece.kind;
         const bool turns = piece.measures.turn != 0 || kind.shape == PieceShape::PipeBend;
-        const auto mode = ValueOr(
-            piece.line, "view", turns ? CameraHorizontalFollowMode::normal : CameraHorizontalFollowMode::fix);
+        // A pipe's bend holds the ball on its way round; the camera follows it there.
+        const bool isPipe = kind.shape == PieceShape::PipeBend;
+        const auto mode =
+            ValueOr(piece.line, "view",
+                    isPipe ? CameraHorizontalFollowMode::normal : CameraHorizontalFollowMode::fix);
         if (mode == CameraHorizontalFollowMode::normal) return;
+        if (turns && !piece.line.Find("view")) return AddCornerView(piece);
 
         const auto [width, length, rise, turn] = piece.measures;
         const float slant = kind.shape == PieceShape::Slab || kind.shape == PieceShape::Drum ? 0 : rise;
         const float pitch = std::atan2(slant, length);
-        // Where two pieces meet at an angle, the inner edges of their views draw closer.
+        // Where two pieces meet at an angle, the inner edges of their views draw closer, and a sloping view
+        // leans over the next piece where the ball rolls.
         const auto reach = [&](float bend) {
             return kViewMargin + width / 2 * std::tan(Radians(std::abs(bend)) / 2) +
-                   kViewHeight * std::abs(std::sin(pitch));
+                   kBallTop * std::abs(std::sin(pitch));
         };
         const bool leavesASide = piece.line.Find("side").has_value();
         const float from = reach(ValueOr(piece.line, "bend", 0.f)) + (leavesASide ? kViewMargin : 0),
@@ -271,10 +280,37 @@ private:
             return piece.entry.position +
                    rotation * Vec3{travel.x / 2, (kViewHeight - kViewDepth + travel.y) / 2, (near + far) / 2};
         };
-        const nlohmann::json keys{
-            {"set", {{"viewType", mode == CameraHorizontalFollowMode::fix ? "fix" : "slow"}}}};
+        PlaceViews(piece, mode == CameraHorizontalFollowMode::fix ? "fix" : "slow", rotation, size,
+                   {from + std::min(travel.z, 0.f), to + std::max(travel.z, 0.f)}, centerOf,
+                   travel == Vec3{});
+    }
+
+    // A corner looks across its diagonal, halfway between the ways in and out, and level: a ball knocked
+    // into its outer rail, or braked till it rolls back, keeps both ways in view, and the view doesn't turn
+    // round with it or tip up at the sky. The view is a square along the diagonal, kept as far inside the
+    // corner's edges as a straight's view keeps from its ends.
+    void AddCornerView(const Piece& piece) {
+        const float width = piece.measures.width,
+                    side = std::numbers::sqrt2_v<float> * (width / 2 - kViewMargin);
+        if (side < kShortestView) return;
+        const Quat diagonal = piece.entry.Moved({}, 45 * piece.measures.turn).heading;
+        const Vec3 middle = piece.entry.At({0, 0, width / 2}) + kUp * (kViewHeight - kViewDepth) / 2.f;
+        const Vec3 size{side, kViewDepth + kViewHeight, side};
+        const auto centerOf = [&](float near, float far) {
+            return middle + diagonal * Vec3{0, 0, (near + far - side) / 2};
+        };
+        PlaceViews(piece, "fix", diagonal, size, {0, side}, centerOf, true);
+    }
+
+    // Views of `size`, along `rotation`'s forward axis over the stretch from its first to its second, where
+    // they keep clear of the file's own; `centerOf` gives the middle of a part of the stretch. They move with
+    // the piece when they are `attached`.
+    void PlaceViews(const Piece& piece, std::string_view type, Quat rotation, Vec3 size,
+                    std::pair<float, float> stretch, const std::function<Vec3(float, float)>& centerOf,
+                    bool attached) {
+        const nlohmann::json keys{{"set", {{"viewType", type}}}};
         for (const auto& [near, far] : AroundViewsOfTheFile(
-                 from + std::min(travel.z, 0.f), to + std::max(travel.z, 0.f),
+                 stretch.first, stretch.second,
                  [&](float near, float far) {
                      return Bounds{centerOf(near, far), {size.x, size.y, far - near}};
                  },
@@ -282,7 +318,7 @@ private:
             PlacedElement view{"camera_view", Json::Parse(keys.dump(), piece.line.Place()), rotation, *root};
             view.SetSize({size.x, size.y, far - near});
             LookOnward(view, centerOf(near, far), rotation);
-            if (travel == Vec3{}) view.AttachTo(*piece.element);
+            if (attached) view.AttachTo(*piece.element);
         }
     }
 
