@@ -36,6 +36,11 @@ void QuietenSystemLibrary() {
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::OpenDevice() {
+    // What the library keeps for a thread that it didn't start, such as its last error, it frees only when
+    // told.
+    const struct ThreadEnd {
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+    } threadEnd;
     QuietenSystemLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     auto mixer = std::make_unique<Mixer>(44100);
@@ -48,7 +53,10 @@ std::unique_ptr<Mixer> Mixer::OpenDevice() {
     wanted.userdata = mixer.get();
     SDL_AudioSpec got{};
     mixer->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (mixer->device == 0) return nullptr;
+    if (mixer->device == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
     mixer->sampleRate = got.freq;
     SDL_PauseAudioDevice(mixer->device, 0);
     return mixer;
@@ -62,7 +70,9 @@ Mixer::Mixer(int sampleRate) : sampleRate(sampleRate) {}
 
 Mixer::~Mixer() {
     // Before the channels go, so that the device's thread no longer reads them.
-    if (device) SDL_CloseAudioDevice(device);
+    if (!device) return;
+    SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Mixer::Mix(std::span<const Sound> sounds, double now) {

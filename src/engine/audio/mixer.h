@@ -15,7 +15,8 @@ namespace engine {
 // starts, steers and ends its channels to match. One exists at a time.
 class Mixer {
 public:
-    // Null when the machine has no sound device. Can take long, and may be called on any thread.
+    // Null when the machine has no sound device. Can take long, so it is called on a thread of its own, and
+    // leaves nothing of the library's behind for that thread.
     static std::unique_ptr<Mixer> OpenDevice();
     // A mixer that makes stereo samples on request, in place of driving a device.
     static std::unique_ptr<Mixer> OpenLoopback(int sampleRate);
