@@ -108,6 +108,62 @@ TEST_F(LevelTest, TheDriversPilotTakesHumanHandsWithOrWithoutATimeLimit) {
     EXPECT_EQ(reply["deaths"].Int(), 0);
 }
 
+// A piece's footprint seen from above, a little inside its edges, and the heights of its top.
+struct Footprint {
+    explicit Footprint(const level_elements::RoutePiece& piece) : center(piece.center.x, piece.center.z) {
+        constexpr float kInset = 0.25f;
+        const Vec3 across = piece.heading * kRight, along = piece.heading * kForward;
+        axes = {Normalized(Vec2{across.x, across.z}), Normalized(Vec2{along.x, along.z})};
+        halves = {piece.size.x / 2 - kInset, Length(Vec2{along.x, along.z}) * piece.size.z / 2 - kInset};
+        for (const Vec3& point : piece.points) {
+            low = std::min(low, point.y);
+            high = std::max(high, point.y);
+        }
+    }
+
+    // Half its extent along this direction.
+    float Reach(Vec2 direction) const {
+        return halves[0] * std::abs(glm::dot(axes[0], direction)) +
+               halves[1] * std::abs(glm::dot(axes[1], direction));
+    }
+
+    bool Overlaps(const Footprint& other) const {
+        for (const Vec2& axis : {axes[0], axes[1], other.axes[0], other.axes[1]}) {
+            if (std::abs(glm::dot(other.center - center, axis)) >= Reach(axis) + other.Reach(axis))
+                return false;
+        }
+        return true;
+    }
+
+    Vec2 center;
+    std::array<Vec2, 2> axes;
+    std::array<float, 2> halves;
+    float low = INFINITY, high = -INFINITY;
+};
+
+// A course may pass over or under itself with room for the ball and the camera, never through itself: where
+// it did, the finish came round onto the start and a level was won in two seconds.
+TEST_P(CourseTest, TheCourseNeverRunsIntoItself) {
+    constexpr int kNeighbours = 4;   // a sweep's pieces share their inner edges with the next few
+    constexpr float kClearance = 4;  // m between the tops of pieces that cross
+    Load(GetParam());
+    ASSERT_TRUE(
+        driver->WaitUntil([] { return Game::ballActive() && Game::GetInstance()->CurrentLevel(); }, 5));
+    const std::vector<level_elements::RoutePiece>& line =
+        Game::GetInstance()->CurrentLevel()->Get<level_elements::LevelRoute>()->mainLine;
+    std::vector<Footprint> footprints;
+    for (const level_elements::RoutePiece& piece : line) footprints.emplace_back(piece);
+    for (size_t first = 0; first < line.size(); ++first) {
+        for (size_t second = first + kNeighbours; second < line.size(); ++second) {
+            const Footprint &a = footprints[first], &b = footprints[second];
+            const float apart = std::max(b.low - a.high, a.low - b.high);
+            EXPECT_FALSE(a.Overlaps(b) && apart < kClearance)
+                << "piece " << first << " (" << line[first].kind << ") and piece " << second << " ("
+                << line[second].kind << ") are " << apart << " m apart in height";
+        }
+    }
+}
+
 TEST_P(CourseTest, TheBallRestsAtEveryCheckpoint) {
     Load(GetParam());
     ASSERT_TRUE(driver->WaitUntil([] { return Game::ballActive(); }, 5));
