@@ -66,7 +66,14 @@ void Device::Use(const Material& material, bool receivesShadows) {
 }
 
 void Device::DrawMesh(const Mesh& mesh, int part, const Mat4& localToWorld) {
-    const std::span<const std::uint32_t> indices = mesh.Part(part);
+    DrawIndices(mesh, mesh.Part(part), localToWorld);
+}
+
+void Device::DrawWholeMesh(const Mesh& mesh, const Mat4& localToWorld) {
+    DrawIndices(mesh, mesh.Triangles(), localToWorld);
+}
+
+void Device::DrawIndices(const Mesh& mesh, std::span<const std::uint32_t> indices, const Mat4& localToWorld) {
     if (indices.empty()) return;
     // In a left-handed space the front of a triangle runs clockwise.
     glFrontFace(Mirrors(localToWorld) ? GL_CCW : GL_CW);

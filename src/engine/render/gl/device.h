@@ -50,6 +50,8 @@ public:
     void Use(const Material& material, bool receivesShadows = true);
 
     void DrawMesh(const Mesh& mesh, int part, const Mat4& localToWorld);
+    // All of the mesh's parts in one call.
+    void DrawWholeMesh(const Mesh& mesh, const Mat4& localToWorld);
     // Replaces the vertices and indices that DrawStream draws from.
     void Stream(std::span<const StreamVertex> vertices, std::span<const std::uint32_t> indices);
     void DrawStream(GLenum mode, size_t firstIndex, size_t indexCount, const Mat4& localToWorld = Mat4{1});
@@ -65,6 +67,7 @@ private:
     };
 
     Geometry& Uploaded(const Mesh& mesh);
+    void DrawIndices(const Mesh& mesh, std::span<const std::uint32_t> indices, const Mat4& localToWorld);
     void Draw(Geometry& geometry, GLenum mode, size_t firstIndex, size_t indexCount,
               const Mat4& localToWorld);
 

@@ -25,6 +25,23 @@ Mat4 WorldToLightClip(const Camera& camera, Vec3 toLight) {
            ComposeMatrix(-snapped, toLightSpace, Vec3{1});
 }
 
+// How many items from `first` on are one renderer's parts, each once and in order, which all cast shadows
+// alike: those can be cast in a single call, as they all draw with the same material here. 0 where they
+// can't.
+size_t WholeCaster(std::span<const DrawItem> items, size_t first) {
+    const DrawItem& head = items[first];
+    const int parts = head.mesh->PartCount();
+    if (head.part != 0 || parts < 2 || first + parts > items.size()) return 0;
+    for (int part = 1; part < parts; ++part) {
+        const DrawItem& item = items[first + part];
+        const bool isSame = item.mesh == head.mesh && item.part == part && item.castsShadows &&
+                            item.material->isDoubleSided == head.material->isDoubleSided &&
+                            item.localToWorld == head.localToWorld;
+        if (!isSame) return 0;
+    }
+    return parts;
+}
+
 }  // namespace
 
 Frustum ShadowMap::Patch(const Camera& camera, Vec3 toLight) {
@@ -43,10 +60,19 @@ void ShadowMap::Draw(Device& device, const Camera& camera, ViewUniforms& view) {
     glViewport(0, 0, kResolution, kResolution);
     glClear(GL_DEPTH_BUFFER_BIT);
     if (view.toLight.w > 0) {
-        for (const DrawItem& item : MeshGrid::Instance().Collect(Frustum{worldToClip}, camera.cullingMask)) {
+        const std::vector<DrawItem> items =
+            MeshGrid::Instance().Collect(Frustum{worldToClip}, camera.cullingMask);
+        for (size_t index = 0; index < items.size(); ++index) {
+            const DrawItem& item = items[index];
             if (!item.castsShadows) continue;
             item.material->isDoubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
-            device.DrawMesh(item.mesh->ForShadow(), item.part, item.localToWorld);
+            const size_t whole = WholeCaster(items, index);
+            if (whole == 0) {
+                device.DrawMesh(item.mesh->ForShadow(), item.part, item.localToWorld);
+            } else {
+                device.DrawWholeMesh(item.mesh->ForShadow(), item.localToWorld);
+                index += whole - 1;
+            }
         }
     }
 }
