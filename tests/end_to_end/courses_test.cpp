@@ -189,6 +189,7 @@ public:
     }
 
     int Count() const { return static_cast<int>(pieces.size()); }
+    const level_elements::RoutePiece& Piece(int straight) const { return *pieces[straight]; }
     // The way on along the straight where the ball rolls, if it rolls on that one, and past the share of its
     // length.
     std::optional<Vec3> OnwardAt(int straight, Vec3 ball, float share = 0) const {
@@ -276,6 +277,100 @@ TEST_P(CourseTest, AfterBrakingTillTheBallRollsBackAnUpwardSwipePushesItOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CourseTest, testing::ValuesIn(ShippedLevels()));
+
+// How far the camera turns while a ball, braked just past the joint of two straights that lie in line, rolls
+// back over the joint onto the one before, in degrees. None where it doesn't get there.
+std::optional<float> SwingRollingBack(drive::Driver& driver, const Straights& straights, int straight,
+                                      Vec3 onward) {
+    constexpr float kRollingBack = 1;  // m/s
+    constexpr int kMostBrakes = 16;
+    constexpr double kLongest = 8, kOnTheOneBefore = 1.5;  // s
+    const Vec2 upper{0.5f, 0.62f}, lower{0.5f, 0.38f};
+    const RigidBody& ball = *gameplay::BallBehaviour::GetInstance()->rigidbody;
+    const gameplay::OrbitCamera& view = *gameplay::OrbitCamera::GetInstance();
+    for (int brake = 0; brake < kMostBrakes && Dot(ball.Velocity(), onward) > -kRollingBack; ++brake) {
+        driver.Swipe(upper, lower, 0.1);
+        driver.Wait(0.15);
+    }
+    // In a view, the camera looks along the straights; out of one, it turns round after the ball.
+    const float onwardYaw = Degrees(std::atan2(onward.x, onward.z));
+    const auto away = [&] {
+        return std::abs(std::remainder(view.currentAngleHorizontal - onwardYaw, 360.f));
+    };
+    const float start = away();
+    float most = start;
+    double back = 0;
+    bool isInLine = true;
+    driver.WaitUntil(
+        [&] {
+            most = std::max(most, away());
+            const std::optional<Vec3> way = straights.OnwardAt(ball.Position());
+            isInLine = way && Dot(*way, onward) > 0.999f && !Game::ballAirborne();
+            if (!straights.OnwardAt(straight, ball.Position())) back += Time::Delta();
+            return !isInLine || back > kOnTheOneBefore;
+        },
+        kLongest);
+    if (!isInLine || back < kOnTheOneBefore) return std::nullopt;
+    return most - start;
+}
+
+class RollBackTest : public LevelTest, public testing::WithParamInterface<std::string> {};
+
+// A ball braked just past a joint till it rolls back over it, onto a straight or down to a slope's foot, is
+// still seen from behind: the view holds within a few degrees. It is tried at each straight of the pilot's
+// line that begins in line with the one before, from where the pilot is, in a process of its own.
+TEST_P(RollBackTest, TheViewHoldsWhileABrakedBallRollsBackOverAJoint) {
+    // A frame's turn, 5 degrees at the most, where the ball ends a step between two views.
+    constexpr float kMostSwing = 6;
+    constexpr float kPast = 0.6f;  // m
+    Load(GetParam());
+    ASSERT_TRUE(
+        driver->WaitUntil([] { return Game::ballActive() && Game::GetInstance()->CurrentLevel(); }, 5));
+    const Straights straights;
+    std::vector<bool> passed(straights.Count());
+    std::vector<float> swings;
+    const Object& ball = gameplay::BallBehaviour::GetInstance()->object;
+    drive::RunPilot(*driver, {.mostDeaths = 1, .onFrame = [&](double) {
+                                  for (int straight = 1; straight < straights.Count(); ++straight) {
+                                      const level_elements::RoutePiece& piece = straights.Piece(straight);
+                                      const float share =
+                                          kPast / Distance(piece.points.front(), piece.points.back());
+                                      const std::optional<Vec3> onward =
+                                          straights.OnwardAt(straight, ball.Position(), share);
+                                      if (passed[straight] || !onward) continue;
+                                      passed[straight] = true;
+                                      int pipe[2];
+                                      ASSERT_EQ(pipe2(pipe, 0), 0);
+                                      std::fflush(nullptr);
+                                      const pid_t child = fork();
+                                      if (child == 0) {
+                                          const std::optional<float> swing =
+                                              SwingRollingBack(*driver, straights, straight, *onward);
+                                          const float sent = swing.value_or(-1);
+                                          std::fflush(nullptr);
+                                          _exit(write(pipe[1], &sent, sizeof sent) == sizeof sent ? 0 : 1);
+                                      }
+                                      close(pipe[1]);
+                                      float swing = -1;
+                                      const bool isRead = read(pipe[0], &swing, sizeof swing) == sizeof swing;
+                                      close(pipe[0]);
+                                      int status = -1;
+                                      ASSERT_EQ(waitpid(child, &status, 0), child);
+                                      ASSERT_TRUE(isRead && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                                      if (swing < 0) continue;
+                                      swings.push_back(swing);
+                                      fmt::print("SWING {} {} {} {:.1f}\n", GetParam(), piece.kind,
+                                                 straights.Piece(straight - 1).kind, swing);
+                                  }
+                              }});
+    EXPECT_THAT(swings, testing::Each(testing::Le(kMostSwing)));
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, RollBackTest,
+                         testing::Values("casual/01.level.json", "casual/02.level.json",
+                                         "casual/03.level.json", "casual/05.level.json",
+                                         "arena/Level.05/Level.05.level.json",
+                                         "arena/Level.09/Level.09.level.json"));
 
 // Ends the pilot's run where a test takes over.
 struct TakenOver {};

@@ -208,6 +208,31 @@ TEST_F(PhysicsTest, TriggersSeeFreeAndKinematicBodiesAndLeaveNoStaleContact) {
                 ElementsAre("in Ball", "out Ball", "in Cart", "out Cart", "in Cart", "out Cart"));
 }
 
+// A point that passes from one trigger volume straight into the next, within a step, is never in both: it
+// leaves the one before it enters the next, though the next is the older. It may be a trigger itself, carried
+// by a body.
+TEST_F(PhysicsTest, APointCarriedThroughVolumesThatAlmostMeetLeavesEachBeforeItEntersTheNext) {
+    constexpr int kGates = 10;
+    constexpr float kGap = 0.01f;
+    std::vector<std::string> expected;
+    for (int gate = kGates - 1; gate >= 0; --gate) {
+        Solid(fmt::format("Gate{}", gate), {gate + 0.5f, 0, 0}, {1 - kGap, 100, 4})->isTrigger = true;
+    }
+    for (int gate = 0; gate < kGates; ++gate) {
+        expected.push_back(fmt::format("in Gate{}", gate));
+        expected.push_back(fmt::format("out Gate{}", gate));
+    }
+    const Ref<Object> carrier = Object::Create("Carrier");
+    carrier->SetLocalPose({-0.5f, 0, 0}, {}, Vec3{1});
+    const Ref<SphereCollider> point = Solid<SphereCollider>("Point", {-0.5f, 0, 0}, Vec3{0.004f});
+    point->isTrigger = true;
+    point->object.SetParent(carrier);
+    const Ref<Probe> probe = carrier->Add<Probe>();
+    carrier->Add<RigidBody>()->SetVelocity({5.3f, 0, 0});
+    RunSeconds(2.5);
+    EXPECT_THAT(probe->heard, testing::ElementsAreArray(expected));
+}
+
 TEST_F(PhysicsTest, AnObjectMayDestroyItselfInItsCollisionCallback) {
     const Ref<Probe> glass = Floor()->object.Add<Probe>();
     glass->onHit = [&](const Collision&) { glass->object.DestroyNow(); };

@@ -129,9 +129,12 @@ TEST_F(LevelFileTest, ABentPieceBeginsTurnedAndMeetsTheOneBeforeWithoutAGapOrASt
 // Along the straights the camera looks onward, wherever the ball comes into their views: so a ball that rolls
 // back from one into the one before, or stalls, is still looked at from behind. A corner looks across its
 // diagonal, the camera follows the ball round a pipe's bend, and a piece's "view" says otherwise. The ball is
-// never in two views at once, or leaving one would end the other.
+// never in two views at once, or leaving one would end the other, and passes from one straight into the next.
 TEST_F(LevelFileTest, TheCameraLooksOnAlongStraightsAndAcrossCornersAndFollowsTheBallRoundPipeBends) {
     using enum CameraHorizontalFollowMode;
+    // The views reach only a point at the ball's centre.
+    constexpr float kProbe = 0.002f, kGap = 0.15f;
+    constexpr size_t kBent = 4;
     const Ref<Object> level = Instantiate(*Build(R"(
         {"piece": "start", "rails": "both"}, {"piece": "floor", "length": 10}, {"piece": "floor", "turn": "right"},
         {"piece": "slope", "length": 10, "rise": 2}, {"piece": "floor", "length": 8, "bend": -30},
@@ -154,10 +157,19 @@ TEST_F(LevelFileTest, TheCameraLooksOnAlongStraightsAndAcrossCornersAndFollowsTh
                 const Vec3 ball = Lerp(points[leg - 1], points[leg], share) + 0.5f * kUp;
                 std::vector<Ref<CameraViewTrigger>> views;
                 for (const Ref<Collider>& volume :
-                     Physics::OverlapSphere(ball, 0.5f, LayerMask::Of({"Triggers"}), Triggers::Include)) {
+                     Physics::OverlapSphere(ball, kProbe, LayerMask::Of({"Views"}), Triggers::Include)) {
                     if (const auto view = volume->object.Get<CameraViewTrigger>()) views.push_back(view);
                 }
                 ASSERT_LE(views.size(), 1u) << i << " at " << share;
+                // Nor does it leave the views of two pieces that meet for more than a few centimetres, but
+                // where they meet at a bend, which opens a wedge between their views.
+                const float gapBefore = i == kBent ? 1.2f : kGap, gapAfter = i + 1 == kBent ? 1.2f : kGap;
+                const bool isNearAJoint = (leg == 1 && share * Distance(points[0], points[1]) < gapBefore) ||
+                                          (leg == points.size() - 1 &&
+                                           (1 - share) * Distance(points[leg - 1], points[leg]) < gapAfter);
+                if (expected[i] == fix && !isNearAJoint) {
+                    EXPECT_EQ(views.size(), 1u) << i << " at " << share;
+                }
                 const bool isMiddle = leg == points.size() / 2 && std::abs(share - 0.5f) < 0.01f;
                 if (isMiddle) {
                     EXPECT_EQ(views.empty() ? std::nullopt : std::optional{views[0]->cameraViewType},

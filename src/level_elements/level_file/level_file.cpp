@@ -36,16 +36,17 @@ constexpr float kSharpestBend = 60;
 // How far a joint's filler lies under the pieces' tops at the least, so that the two never fight over a
 // pixel.
 constexpr float kJointSink = 0.004f;
-// A piece's own view stays this far from each of its ends, so that the views of two pieces that meet lie
-// further apart than the ball is wide: it is never in both, and leaves one before it enters the next.
-constexpr float kViewMargin = 0.6f;
+// A piece's own view stays this far from each of its ends. The views reach only a point at the ball's
+// centre, a few millimetres across, so two views that meet lie just further apart than that: the ball is
+// never in both, and leaves one as it enters the next.
+constexpr float kViewMargin = 0.005f;
 // From a little under the track to over the ball's usual hops.
 constexpr float kViewDepth = 0.5f, kViewHeight = 3;
 constexpr float kViewLookout = 1;
 constexpr float kShortestView = 1;
-// The ball rolls no higher over the track than this, but for its hops; it is the height at which a sloping
-// view's end leans over the next piece.
-constexpr float kBallTop = 1.5f;
+// The ball's centre rides no higher over the track than this, but for its hops; it is the height up to which
+// a sloping view's end keeps off the next piece.
+constexpr float kBallCentreTop = 0.6f;
 
 enum class Rails { none, left, right, both };
 
@@ -261,15 +262,17 @@ private:
         const auto [width, length, rise, turn] = piece.measures;
         const float slant = kind.shape == PieceShape::Slab || kind.shape == PieceShape::Drum ? 0 : rise;
         const float pitch = std::atan2(slant, length);
-        // Where two pieces meet at an angle, the inner edges of their views draw closer, and a sloping view
-        // leans over the next piece where the ball rolls.
-        const auto reach = [&](float bend) {
+        // Where two pieces meet at an angle, the inner edges of their views draw closer, and a sloping view's
+        // end, square to the slope, leans over the piece before where it climbs and the piece after where it
+        // falls.
+        const auto reach = [&](float bend, bool leansOver) {
             return kViewMargin + width / 2 * std::tan(Radians(std::abs(bend)) / 2) +
-                   kBallTop * std::abs(std::sin(pitch));
+                   (leansOver ? kBallCentreTop * std::abs(std::sin(pitch)) : 0);
         };
         const bool leavesASide = piece.line.Find("side").has_value();
-        const float from = reach(ValueOr(piece.line, "bend", 0.f)) + (leavesASide ? kViewMargin : 0),
-                    to = std::hypot(length, slant) - reach(BendAfter(piece));
+        const float from =
+                        reach(ValueOr(piece.line, "bend", 0.f), pitch > 0) + (leavesASide ? kViewMargin : 0),
+                    to = std::hypot(length, slant) - reach(BendAfter(piece), pitch < 0);
         const Vec3 travel = ValueOr(piece.line, "travel", Vec3{});
         const Vec3 size{width + std::abs(travel.x), kViewDepth + kViewHeight + std::abs(travel.y),
                         to - from + std::abs(travel.z)};

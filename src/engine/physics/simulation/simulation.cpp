@@ -80,6 +80,7 @@ void Simulation::Step(double step, const btVector3& gravity) {
         body->pose.EndStep();
         for (Proxy* part : body->parts) part->Place();
     }
+    FindOverlaps();
     ShowPoses(1);
     touches.Announce();
 }
@@ -132,9 +133,7 @@ void Simulation::Search(const btDbvtVolume& volume, std::vector<Proxy*>& found) 
     std::ranges::sort(found, {}, &Proxy::Id);
 }
 
-void Simulation::FindContacts(double seconds) {
-    contacts.clear();
-    sphereContacts.clear();
+void Simulation::VisitNeighbours(const std::function<void(Proxy&, Proxy&)>& visit) {
     std::vector<Proxy*> neighbours;
     for (Body* body : bodies) {
         for (Proxy* part : body->parts) {
@@ -143,10 +142,17 @@ void Simulation::FindContacts(double seconds) {
             for (Proxy* other : neighbours) {
                 // Two bodies find each other; the older collider's finding is the one that counts.
                 if (other->Carrier() == body || (other->Carrier() && other->Id() < part->Id())) continue;
-                Examine(*part, *other, seconds);
+                if (Layers::Touch(part->collider.object.Layer(), other->collider.object.Layer()))
+                    visit(*part, *other);
             }
         }
     }
+}
+
+void Simulation::FindContacts(double seconds) {
+    contacts.clear();
+    sphereContacts.clear();
+    VisitNeighbours([&](Proxy& a, Proxy& b) { Examine(a, b, seconds); });
     libraryContacts.ForgetUnused();
 
     SmoothSphereContacts(sphereContacts);
@@ -155,18 +161,25 @@ void Simulation::FindContacts(double seconds) {
     std::erase_if(contacts, [](const Contact& contact) { return !contact.isPressing; });
 }
 
+// A trigger sees what is in it where the step ends, so that a body that passes from one volume into the next
+// within a step is never seen in both.
+void Simulation::FindOverlaps() {
+    VisitNeighbours([&](Proxy& a, Proxy& b) {
+        if (!a.collider.isTrigger && !b.collider.isTrigger) return;
+        // Of two spheres, one that is free to roll leads.
+        const bool isSwapped = b.IsSphere() && (!a.IsSphere() || !a.IsDynamic());
+        if (Overlap(isSwapped ? b : a, isSwapped ? a : b)) touches.ReportOverlap(a, b);
+    });
+}
+
 void Simulation::Examine(Proxy& a, Proxy& b, double seconds) {
-    if (!Layers::Touch(a.collider.object.Layer(), b.collider.object.Layer())) return;
+    if (a.collider.isTrigger || b.collider.isTrigger || !(a.IsDynamic() || b.IsDynamic())) return;
     // Of two spheres, one that is free to roll leads.
     const bool isSwapped = b.IsSphere() && (!a.IsSphere() || !a.IsDynamic());
     Proxy& first = isSwapped ? b : a;
     Proxy& second = isSwapped ? a : b;
-    if (a.collider.isTrigger || b.collider.isTrigger) {
-        if (Overlap(first, second)) touches.ReportOverlap(a, b);
-    } else if (a.IsDynamic() || b.IsDynamic()) {
-        first.IsSphere() ? FindSphereContacts(first, second, seconds, sphereContacts)
-                         : libraryContacts.Find(a, b, contacts);
-    }
+    first.IsSphere() ? FindSphereContacts(first, second, seconds, sphereContacts)
+                     : libraryContacts.Find(a, b, contacts);
 }
 
 bool Simulation::Overlap(Proxy& a, Proxy& b) {

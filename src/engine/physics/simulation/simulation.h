@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <unordered_map>
 
@@ -37,7 +38,11 @@ private:
     void CatchUp();
     void SortBodies();
     void Search(const btDbvtVolume& volume, std::vector<Proxy*>& found);
+    // The pairs of colliders near each other that a body's parts make, each once.
+    void VisitNeighbours(const std::function<void(Proxy&, Proxy&)>& visit);
     void FindContacts(double seconds);
+    // Which bodies' parts are in trigger volumes where the step ends.
+    void FindOverlaps();
     void Examine(Proxy& a, Proxy& b, double seconds);
     bool Overlap(Proxy& a, Proxy& b);
 

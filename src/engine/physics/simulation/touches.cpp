@@ -52,18 +52,25 @@ void Touches::Report(const Contact& contact) {
 }
 
 void Touches::Announce() {
-    // Callbacks may erase any entry, so each next one is looked up afresh.
-    Key key;
-    for (auto at = touches.begin(); at != touches.end(); at = touches.upper_bound(key)) {
-        key = at->first;
-        Touch& touch = at->second;
-        if (std::exchange(touch.isCurrent, false)) {
-            notices.push_back({touch, std::exchange(touch.isAnnounced, true) ? Phase::Stay : Phase::Enter});
-        } else {
-            notices.push_back({touch, Phase::Exit});
-            touches.erase(at);
+    // The step's ends come before its beginnings, so that a collider that passes from one volume straight
+    // into the next is told last that it is in the next. Callbacks may erase any entry, so each next one is
+    // looked up afresh.
+    for (const bool isEnding : {true, false}) {
+        Key key;
+        for (auto at = touches.begin(); at != touches.end(); at = touches.upper_bound(key)) {
+            key = at->first;
+            Touch& touch = at->second;
+            if (touch.isCurrent == isEnding) continue;
+            if (isEnding) {
+                notices.push_back({touch, Phase::Exit});
+                touches.erase(at);
+            } else {
+                touch.isCurrent = false;
+                notices.push_back(
+                    {touch, std::exchange(touch.isAnnounced, true) ? Phase::Stay : Phase::Enter});
+            }
+            SendNotices();
         }
-        SendNotices();
     }
 }
 
