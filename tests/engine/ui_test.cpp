@@ -5,6 +5,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/overlay.h"
 #include "engine/ui/animator.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -110,6 +111,26 @@ TEST_F(UiTest, ALongTextShrinksIntoItsRectangle) {
              "Text": {"text": "Congratulations", "fontSize": 50, "shrinkToFit": true}})");
     Text& label = The<Text>("Label");
     EXPECT_NEAR(label.PreferredWidth() * label.DrawnFontSize() / 50, 195, 5);
+}
+
+// A page filled over many frames is mostly pictures of screens gone by, and the larger page would take four
+// times the memory for good.
+TEST_F(UiTest, AFullAtlasStartsAgainOnTheSmallerPageUnlessASingleFrameFilledIt) {
+    float size = 300;
+    const auto add = [&] { return Atlas::OfGlyph(U'W', FontWeight::Bold, size += 1, 0, 0).texture; };
+    const Asset<const Texture> first = add();
+    Asset<const Texture> page = first;
+    for (int frame = 0; frame < 100 && page == first; ++frame) {
+        RunFrames();
+        page = add();
+    }
+    ASSERT_NE(page, first);
+    EXPECT_EQ(page->Width(), first->Width());
+
+    const Asset<const Texture> begun = page;
+    for (int glyph = 0; glyph < 100 && page == begun; ++glyph) page = add();
+    ASSERT_NE(page, begun);
+    EXPECT_GT(page->Width(), begun->Width());
 }
 
 TEST_F(UiTest, AButtonClicksOnlyWhenNothingStandsInTheWay) {

@@ -4,12 +4,13 @@
 #include <tuple>
 
 #include "engine/core/immortal.h"
+#include "engine/core/time.h"
 #include "engine/ui/skyline.h"
 
 namespace engine {
 namespace {
 
-// Most screens fit the smaller page; one that fills it starts again on the larger.
+// Most screens fit the smaller page; one that fills it in a single frame starts again on the larger.
 constexpr int kFirstPageSide = 1024;
 constexpr int kLargestPageSide = 2048;
 // A larger picture gets a texture of its own.
@@ -23,6 +24,7 @@ constexpr TextureOptions kOptions{TextureWrap::Clamp, false};
 struct Store {
     Asset<Texture> page;
     Skyline free{kFirstPageSide};
+    std::int64_t startFrame = Time::FrameCount();
     int loosePixels = 0;
     std::map<std::pair<std::string, int>, AtlasEntry> sprites;
     std::map<std::tuple<char32_t, FontWeight, int, int, int>, AtlasEntry> glyphs;
@@ -59,7 +61,11 @@ AtlasEntry Add(Bitmap picture) {
     const glm::ivec2 rimmedSize{rimmed.Width(), rimmed.Height()};
     std::optional<glm::ivec2> place = store->free.Place(rimmedSize);
     if (!place) {
-        StartAfresh(kLargestPageSide);
+        // A page that filled up over several frames holds mostly pictures that are no longer shown: the
+        // smaller page is begun again. Only what a single frame can't fit needs the larger, four times the
+        // memory.
+        const bool isOneFrame = store->startFrame == Time::FrameCount();
+        StartAfresh(isOneFrame ? kLargestPageSide : kFirstPageSide);
         place = store->free.Place(rimmedSize);
     }
     const int side = store->free.Side();

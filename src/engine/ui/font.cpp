@@ -3,11 +3,14 @@
 #include <memory>
 #include <unordered_map>
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/immortal.h"
 #include "engine/core/json.h"
@@ -20,6 +23,32 @@ using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 // FreeType counts in 64ths of a pixel.
 FT_Pos Fixed(float pixels) {
     return RoundToInt(pixels * 64);
+}
+
+// A font file read as its glyphs are needed. Mapped whole, as FreeType would have it, every glyph drawn
+// keeps the pages around it resident: the Chinese font's were some 2.4 MB of the game's memory.
+FT_Stream OpenStream(const char* file) {
+    const int descriptor = open(file, O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+        if (descriptor >= 0) close(descriptor);
+        return nullptr;
+    }
+    auto* stream = new FT_StreamRec{};
+    stream->size = static_cast<unsigned long>(status.st_size);
+    stream->descriptor.value = descriptor;
+    // Called with no bytes to move to an offset, which must then be within the file.
+    stream->read = [](FT_Stream self, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        if (count == 0) return offset > self->size ? 1ul : 0ul;
+        const ssize_t read =
+            pread(static_cast<int>(self->descriptor.value), buffer, count, static_cast<off_t>(offset));
+        return read > 0 ? static_cast<unsigned long>(read) : 0ul;
+    };
+    stream->close = [](FT_Stream self) {
+        close(static_cast<int>(self->descriptor.value));
+        delete self;
+    };
+    return stream;
 }
 
 // FreeType's objects, which last as long as the program.
@@ -38,12 +67,17 @@ struct Library {
         const Pattern match{FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy};
         FcChar8* file = nullptr;
         int index = 0;
-        FT_Face face = nullptr;
         if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch ||
-            FcPatternGetInteger(match.get(), FC_INDEX, 0, &index) != FcResultMatch ||
-            FT_New_Face(handle, reinterpret_cast<const char*>(file), index, &face) != 0) {
+            FcPatternGetInteger(match.get(), FC_INDEX, 0, &index) != FcResultMatch) {
             throw AssetError{"no font is installed for " + name};
         }
+        FT_Open_Args arguments{};
+        arguments.flags = FT_OPEN_STREAM;
+        arguments.stream = OpenStream(reinterpret_cast<const char*>(file));
+        FT_Face face = nullptr;
+        // FreeType closes the stream when it fails to open the face.
+        if (!arguments.stream || FT_Open_Face(handle, &arguments, index, &face) != 0)
+            throw AssetError{"the font installed for " + name + " can't be read"};
         return face;
     }
 

@@ -84,7 +84,9 @@ void ShadowMap::BindAsTarget() {
 
     glActiveTexture(GL_TEXTURE0 + Program::kShadowMapUnit);
     glBindTexture(GL_TEXTURE_2D, depth.Get());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, kResolution, kResolution);
+    // The patch is 80 m deep along the light, so 16 bits tell depths apart to about a millimetre, and the map
+    // takes half the memory of a 32-bit one.
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kResolution, kResolution);
     constexpr std::pair<GLenum, GLint> kParameters[] = {
         {GL_TEXTURE_MIN_FILTER, GL_LINEAR},
         {GL_TEXTURE_MAG_FILTER, GL_LINEAR},
