@@ -116,10 +116,29 @@ TEST_F(MeshFileTest, AStandInIsDrawnFromItsDistanceOnAndForgottenWhenTheMeshChan
         {R"({"parts": [{"distant": {"mesh": "far"}, "shape": "box"}]})", "parts[0].distant: unknown key"},
     };
     for (const auto& [json, message] : cases) EXPECT_THAT(ErrorOf([&] { Read(json); }), HasSubstr(message));
-    // A stand-in has none of its own.
-    WriteAsset("far.json", R"({"distant": {"mesh": "far"}, "shape": "box"})");
-    EXPECT_THAT(ErrorOf([&] { Read(R"({"distant": {"mesh": "far"}, "shape": "box"})"); }),
-                HasSubstr("far.json: distant: unknown key"));
+}
+
+TEST_F(MeshFileTest, AStandInMayHaveItsOwnForFartherOffButNotStandInForItself) {
+    WriteAsset("farther.json", R"({"shape": "box"})");
+    WriteAsset("far.json",
+               R"({"distant": {"mesh": "farther", "beyond": 40}, "shape": "sphere", "segments": 8})");
+    WriteAsset("part.json", R"({"distant": {"mesh": "far", "beyond": 10}, "shape": "sphere"})");
+    const Asset<Mesh> mesh = Mesh::Load("part");
+    const Mesh& far = mesh->ForDistance(11, 1);
+    const Mesh& farther = mesh->ForDistance(41, 1);
+    EXPECT_LT(far.Triangles().size(), mesh->Triangles().size());
+    EXPECT_EQ(farther.Triangles().size(), 36);
+    const std::pair<float, const Mesh*> choices[] = {
+        {9, mesh.get()}, {39, &far}, {79, &far}, {81, &farther}, {1000, &farther}};
+    for (const auto& [distance, chosen] : choices) {
+        EXPECT_EQ(&mesh->ForDistance(distance, 2), chosen) << distance << " m at twice the size";
+    }
+    // The simplest casts the shadow.
+    EXPECT_EQ(&mesh->ForShadow(), &farther);
+
+    WriteAsset("farther.json", R"({"distant": {"mesh": "part"}, "shape": "box"})");
+    EXPECT_THAT(ErrorOf([&] { Mesh::Load("part"); }),
+                HasSubstr("distant.mesh: the mesh stands in for itself"));
 }
 
 TEST_F(MeshFileTest, ErrorsNameTheFileAndThePlace) {

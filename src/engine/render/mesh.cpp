@@ -55,7 +55,11 @@ void Mesh::SetDistant(Asset<const Mesh> mesh, float beyond) {
 }
 
 const Mesh& Mesh::ForDistance(float distance, float scale) const {
-    return distant && distance > distantBeyond * scale ? *distant : *this;
+    return distant && distance > distantBeyond * scale ? distant->ForDistance(distance, scale) : *this;
+}
+
+const Mesh& Mesh::ForShadow() const {
+    return distant ? distant->ForShadow() : *this;
 }
 
 }  // namespace engine

@@ -38,14 +38,14 @@ public:
     // One for each vertex.
     void SetUvs(std::vector<Vec2> newUvs);
 
-    // A simpler mesh of the same size and parts, to draw in this one's place from `beyond` metres on. It
-    // is forgotten when this mesh changes.
+    // A simpler mesh of the same size and parts, to draw in this one's place from `beyond` metres on; it may
+    // have a stand-in of its own for farther off. It is forgotten when this mesh changes.
     void SetDistant(Asset<const Mesh> mesh, float beyond);
-    // This mesh or its stand-in, for an eye that far from it, drawn at that scale.
+    // This mesh or the stand-in for an eye that far from it, drawn at that scale.
     const Mesh& ForDistance(float distance, float scale) const;
-    // What casts this mesh's shadow: its stand-in where it has one. A soft shadow shows only a blurred
-    // outline, which the simpler mesh draws as well at any distance.
-    const Mesh& ForShadow() const { return distant ? *distant : *this; }
+    // What casts this mesh's shadow: its simplest stand-in. A soft shadow shows only a blurred outline,
+    // which the simplest mesh draws as well at any distance.
+    const Mesh& ForShadow() const;
 
     // Differs between any two states of any two meshes, unless one is an unchanged copy of the other.
     std::uint64_t Version() const { return version; }

@@ -106,9 +106,9 @@ MeshBuilder ReadPart(const Json& json, const OpenFiles& files, const ReadTop& re
     return mesh;
 }
 
-}  // namespace
-
-Asset<Mesh> Mesh::Load(const std::string& path) {
+// A stand-in may name a simpler one of its own, for farther off.
+Asset<Mesh> LoadWithStandIns(const std::string& path, OpenFiles standingIn) {
+    standingIn.push_back(path);
     std::optional<Json> distant;
     const auto mesh = std::make_shared<Mesh>(
         ReadMeshFile(path, {}, [&](PartKeys& keys) { distant = keys.Find("distant"); }).Build());
@@ -120,13 +120,19 @@ Asset<Mesh> Mesh::Load(const std::string& path) {
     keys.RejectOthers();
     if (!AssetFiles::Find(file.Text() + ".json"))
         file.Fail(fmt::format("there is no mesh \"{}\"", file.Text()));
+    if (std::ranges::count(standingIn, file.Text()) > 0) file.Fail("the mesh stands in for itself");
     try {
-        // A stand-in has none of its own: its file may not say "distant".
-        mesh->SetDistant(std::make_shared<Mesh>(ReadMeshFile(file.Text(), {}, {}).Build()), beyond);
+        mesh->SetDistant(LoadWithStandIns(file.Text(), standingIn), beyond);
     } catch (const std::invalid_argument& error) {
         file.Fail(error.what());
     }
     return mesh;
+}
+
+}  // namespace
+
+Asset<Mesh> Mesh::Load(const std::string& path) {
+    return LoadWithStandIns(path, {});
 }
 
 }  // namespace engine

@@ -95,8 +95,11 @@ MeshBuilder ReadPolygon(PartKeys& keys) {
 }
 
 MeshBuilder ReadLathe(PartKeys& keys) {
-    return shapes::Lathe(ReadOutline(keys, "profile", keys.Flag("closed")), Segments(keys),
-                         keys.Positive("angle", 360), keys.Flag("caps", true));
+    const auto profile = ReadOutline(keys, "profile", keys.Flag("closed"));
+    const float angle = keys.Positive("angle", 360);
+    // Part of a turn, such as a balloon's gore far off, may be a single strip.
+    const int segments = keys.Count("segments", 32, angle < 360 ? 1 : 3);
+    return shapes::Lathe(profile, segments, angle, keys.Flag("caps", true));
 }
 
 MeshBuilder ReadExtrusion(PartKeys& keys) {
