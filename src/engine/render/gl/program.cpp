@@ -66,23 +66,16 @@ GLuint Link(const std::string& file, const std::string& defines) {
 
 }  // namespace
 
-unsigned Program::FeaturesOf(const Material& material) {
-    unsigned bits = 0;
-    ForEachFeature(material, [&](const std::string&, bool isUsed) { bits = bits << 1 | isUsed; });
-    return bits;
-}
-
-Program::Program(const Material& material, bool receivesShadows) {
+std::string Program::DefinesOf(const Material& material, bool receivesShadows) {
     std::string defines = receivesShadows ? "#define RECEIVES_SHADOWS\n" : "";
     ForEachFeature(material, [&](const std::string& property, bool isUsed) {
         if (isUsed) defines += "#define USES" + property + '\n';
     });
-    name = Link(material.GetShader().File(), defines);
+    return defines;
+}
 
-    for (const auto& [property, value] : material.GetShader().Defaults()) {
-        if (const GLint location = Locate(property); location >= 0)
-            uniforms.push_back({property, location, Locate(property + "_Placement")});
-    }
+Program::Program(const std::string& file, const std::string& defines) {
+    name = Link(file, defines);
     localToWorldLocation = Locate("localToWorld");
     normalMatrixLocation = Locate("normalMatrix");
     blendLocation = Locate("blend");
@@ -94,7 +87,7 @@ void Program::Use(const Material& material) const {
     glUseProgram(name);
     glUniform2f(blendLocation, material.GetBlend() == Blend::Opaque, material.GetBlend() == Blend::Additive);
     int unit = 0;
-    for (const Uniform& uniform : uniforms) {
+    for (const Uniform& uniform : UniformsOf(material.GetShader())) {
         const MaterialProperty& value = material.Properties().at(uniform.property);
         if (const float* number = std::get_if<float>(&value)) {
             glUniform1f(uniform.location, *number);
@@ -107,6 +100,17 @@ void Program::Use(const Material& material) const {
             glUniform4f(uniform.placementLocation, slot.scale.x, slot.scale.y, slot.offset.x, slot.offset.y);
         }
     }
+}
+
+const std::vector<Program::Uniform>& Program::UniformsOf(const Shader& shader) const {
+    const auto found = uniformsByShader.find(shader.Name());
+    if (found != uniformsByShader.end()) return found->second;
+    std::vector<Uniform>& uniforms = uniformsByShader[shader.Name()];
+    for (const auto& [property, value] : shader.Defaults()) {
+        if (const GLint location = Locate(property); location >= 0)
+            uniforms.push_back({property, location, Locate(property + "_Placement")});
+    }
+    return uniforms;
 }
 
 void Program::SetLocalToWorld(const Mat4& matrix) const {
