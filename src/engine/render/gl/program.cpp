@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include "engine/core/immortal.h"
 #include "engine/core/text.h"
 #include "engine/render/gl/textures.h"
 #include "engine/render/mesh_grid.h"
@@ -28,6 +29,15 @@ std::string ReadSource(const std::string& file) {
         source +=
             line.starts_with("#include \"") ? ReadSource("shaders/" + Split(line, "\"")[1]) : line + '\n';
     return source;
+}
+
+// Whether the file's program differs with RECEIVES_SHADOWS: an unlit surface needs but one program, within
+// the shadow map's reach and beyond it.
+bool ReadsShadows(const std::string& file) {
+    static Immortal<std::map<std::string, bool, std::less<>>> byFile;
+    const auto found = byFile->find(file);
+    if (found != byFile->end()) return found->second;
+    return (*byFile)[file] = ReadSource(file).find("RECEIVES_SHADOWS") != std::string::npos;
 }
 
 GLuint Link(const std::string& file, const std::string& defines) {
@@ -67,7 +77,8 @@ GLuint Link(const std::string& file, const std::string& defines) {
 }  // namespace
 
 std::string Program::DefinesOf(const Material& material, bool receivesShadows) {
-    std::string defines = receivesShadows ? "#define RECEIVES_SHADOWS\n" : "";
+    std::string defines =
+        receivesShadows && ReadsShadows(material.GetShader().File()) ? "#define RECEIVES_SHADOWS\n" : "";
     ForEachFeature(material, [&](const std::string& property, bool isUsed) {
         if (isUsed) defines += "#define USES" + property + '\n';
     });
