@@ -54,8 +54,8 @@ void Device::SetView(const ViewUniforms& view) {
 }
 
 void Device::Use(const Material& material, bool receivesShadows) {
-    const auto key = std::tuple{material.GetShader().Name(), Program::FeaturesOf(material), receivesShadows};
-    program = &programs.try_emplace(key, material, receivesShadows).first->second;
+    const auto key = std::pair{material.GetShader().File(), Program::DefinesOf(material, receivesShadows)};
+    program = &programs.try_emplace(key, key.first, key.second).first->second;
     program->Use(material);
     const bool isOpaque = material.GetBlend() == Blend::Opaque;
     Switch(GL_BLEND, !isOpaque);

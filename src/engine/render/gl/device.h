@@ -72,7 +72,7 @@ private:
               const Mat4& localToWorld);
 
     bool isSoftware;
-    std::map<std::tuple<std::string, unsigned, bool>, Program> programs;
+    std::map<std::pair<std::string, std::string>, Program> programs;  // by file and defines
     const Program* program = nullptr;
     std::unordered_map<std::uint64_t, Geometry> meshesByVersion;
     Geometry stream;

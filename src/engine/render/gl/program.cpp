@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include "engine/core/immortal.h"
 #include "engine/core/text.h"
 #include "engine/render/gl/textures.h"
 #include "engine/render/mesh_grid.h"
@@ -28,6 +29,15 @@ std::string ReadSource(const std::string& file) {
         source +=
             line.starts_with("#include \"") ? ReadSource("shaders/" + Split(line, "\"")[1]) : line + '\n';
     return source;
+}
+
+// Whether the file's program differs with RECEIVES_SHADOWS: an unlit surface needs but one program, within
+// the shadow map's reach and beyond it.
+bool ReadsShadows(const std::string& file) {
+    static Immortal<std::map<std::string, bool, std::less<>>> byFile;
+    const auto found = byFile->find(file);
+    if (found != byFile->end()) return found->second;
+    return (*byFile)[file] = ReadSource(file).find("RECEIVES_SHADOWS") != std::string::npos;
 }
 
 GLuint Link(const std::string& file, const std::string& defines) {
@@ -66,23 +76,17 @@ GLuint Link(const std::string& file, const std::string& defines) {
 
 }  // namespace
 
-unsigned Program::FeaturesOf(const Material& material) {
-    unsigned bits = 0;
-    ForEachFeature(material, [&](const std::string&, bool isUsed) { bits = bits << 1 | isUsed; });
-    return bits;
-}
-
-Program::Program(const Material& material, bool receivesShadows) {
-    std::string defines = receivesShadows ? "#define RECEIVES_SHADOWS\n" : "";
+std::string Program::DefinesOf(const Material& material, bool receivesShadows) {
+    std::string defines =
+        receivesShadows && ReadsShadows(material.GetShader().File()) ? "#define RECEIVES_SHADOWS\n" : "";
     ForEachFeature(material, [&](const std::string& property, bool isUsed) {
         if (isUsed) defines += "#define USES" + property + '\n';
     });
-    name = Link(material.GetShader().File(), defines);
+    return defines;
+}
 
-    for (const auto& [property, value] : material.GetShader().Defaults()) {
-        if (const GLint location = Locate(property); location >= 0)
-            uniforms.push_back({property, location, Locate(property + "_Placement")});
-    }
+Program::Program(const std::string& file, const std::string& defines) {
+    name = Link(file, defines);
     localToWorldLocation = Locate("localToWorld");
     normalMatrixLocation = Locate("normalMatrix");
     blendLocation = Locate("blend");
@@ -94,7 +98,7 @@ void Program::Use(const Material& material) const {
     glUseProgram(name);
     glUniform2f(blendLocation, material.GetBlend() == Blend::Opaque, material.GetBlend() == Blend::Additive);
     int unit = 0;
-    for (const Uniform& uniform : uniforms) {
+    for (const Uniform& uniform : UniformsOf(material.GetShader())) {
         const MaterialProperty& value = material.Properties().at(uniform.property);
         if (const float* number = std::get_if<float>(&value)) {
             glUniform1f(uniform.location, *number);
@@ -107,6 +111,17 @@ void Program::Use(const Material& material) const {
             glUniform4f(uniform.placementLocation, slot.scale.x, slot.scale.y, slot.offset.x, slot.offset.y);
         }
     }
+}
+
+const std::vector<Program::Uniform>& Program::UniformsOf(const Shader& shader) const {
+    const auto found = uniformsByShader.find(shader.Name());
+    if (found != uniformsByShader.end()) return found->second;
+    std::vector<Uniform>& uniforms = uniformsByShader[shader.Name()];
+    for (const auto& [property, value] : shader.Defaults()) {
+        if (const GLint location = Locate(property); location >= 0)
+            uniforms.push_back({property, location, Locate(property + "_Placement")});
+    }
+    return uniforms;
 }
 
 void Program::SetLocalToWorld(const Mat4& matrix) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,16 +9,17 @@
 
 namespace engine::gl {
 
-// A shader compiled for the features that a material uses.
+// A shader's file compiled for the features that a material uses. Shaders of one file share its programs.
 class Program {
 public:
     static constexpr int kShadowMapUnit = 3;
 
-    // One bit for each of the shader's textures that is set and each of its switches that isn't 0.
-    static unsigned FeaturesOf(const Material& material);
+    // USES_Name for each of the shader's textures that is set and each of its switches that isn't 0, and
+    // RECEIVES_SHADOWS if asked and the shader's file looks for it.
+    static std::string DefinesOf(const Material& material, bool receivesShadows);
 
-    // Throws an AssetError with the compiler's message. RECEIVES_SHADOWS is defined for the second.
-    Program(const Material& material, bool receivesShadows);
+    // Throws an AssetError with the compiler's message.
+    Program(const std::string& file, const std::string& defines);
     Program(const Program&) = delete;
     ~Program() { glDeleteProgram(name); }
 
@@ -33,9 +35,12 @@ private:
     };
 
     GLint Locate(const std::string& uniform) const { return glGetUniformLocation(name, uniform.c_str()); }
+    // Those of the shader's properties that the program reads. A property that one shader of the file has and
+    // another lacks keeps, for the latter, what the former last set.
+    const std::vector<Uniform>& UniformsOf(const Shader& shader) const;
 
     GLuint name;
-    std::vector<Uniform> uniforms;
+    mutable std::map<std::string, std::vector<Uniform>, std::less<>> uniformsByShader;
     GLint localToWorldLocation;
     GLint normalMatrixLocation;
     GLint blendLocation;
