@@ -102,25 +102,6 @@ TEST_F(DrawingTest, ALongerLevelTakesNoMoreToDraw) {
     EXPECT_EQ(triangles[0], triangles[1]);
 }
 
-// Linking a program and preparing its state can take a software renderer tens of milliseconds: what is there
-// is made ready in the first frame, not when it comes into view.
-TEST_F(DrawingTest, WhatComesIntoViewHasNoProgramToLink) {
-    Place(R"({"Light": {}})");
-    Cube({3, -3, 0}, Flat(kRed));
-    const Asset<Material> textured = Material::Create("Lit");
-    textured->SetMainTexture(Texture::FromBitmap({2, 2, Pixel::From(kGreen)}));
-    const Ref<MeshRenderer> behind = Cube({0, 0, -20}, textured, Vec3{4});
-    Graphics::DrawFrame();
-    EXPECT_GT(Graphics::LastFrame().programsLinked, 0);
-
-    for (const float z : {-0.5f, 40.f}) {
-        behind->object.SetPosition({0, 2, z});
-        Graphics::DrawFrame();
-        EXPECT_EQ(Graphics::LastFrame().programsLinked, 0) << z;
-        EXPECT_GT(PixelAt({0, 2, z}).g, 40) << z;
-    }
-}
-
 TEST_F(DrawingTest, ACasterDarkensTheGroundBehindItOnly) {
     Place(R"({"Light": {}, "rotation": [0, 45, 0]})");
     Cube({0, 0, 0.5f}, Material::Create("Lit"), {12, 12, 1});

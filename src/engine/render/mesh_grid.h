@@ -65,14 +65,6 @@ public:
     std::uint64_t Builds() const { return builds; }
     // Those that changed lately, for a look at how they are drawn.
     const std::vector<MeshRenderer*>& Loose() const { return loose; }
-    // Every renderer that is listed, in the cells or loose.
-    template <class Visit>
-    void ForEachRenderer(Visit visit) const {
-        for (const auto& [key, cell] : cells) {
-            for (const MeshRenderer* member : cell.members) visit(*member);
-        }
-        for (const MeshRenderer* renderer : loose) visit(*renderer);
-    }
 
 private:
     using CellKey = std::array<int, 3>;

@@ -8,9 +8,7 @@
 #include "engine/render/billboard_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
-#include "engine/render/gl/textures.h"
 #include "engine/render/light.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/running_list.h"
 #include "engine/render/sky.h"
 #include "engine/scene/object.h"
@@ -69,7 +67,6 @@ void ScenePass::Prepare(const Camera& camera, const Material* replacement) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     if (!opaque.empty() || !blended.empty()) shadowMap.Draw(device, camera, view);
-    Warm();
 }
 
 void ScenePass::Draw(const Camera& camera, const Material* replacement) {
@@ -90,70 +87,6 @@ void ScenePass::Draw(const Camera& camera, const Material* replacement) {
     DrawEntries(blended, camera, nullptr);
     DrawDebugLines();
     glDisable(GL_DEPTH_TEST);
-}
-
-// Linking a program, and a software renderer's turning it into machine code again for each new state that it
-// is drawn in, take 10-30 ms of the game's thread, as does painting a texture: that was when something of a
-// new kind first came into view in play. Preparing each new material's textures and drawing a triangle of no
-// size with it as soon as its renderer is listed, while a level is being loaded, leaves that out of play.
-void ScenePass::Warm() {
-    const std::uint64_t arrangement = MeshGrid::Instance().Arrangements();
-    const size_t billboards = RunningList<BillboardRenderer>().size();
-    if (arrangement == warmedArrangement && billboards == warmedBillboards) return;
-    warmedArrangement = arrangement;
-    warmedBillboards = billboards;
-
-    // Only those listed now are kept, so that a material that is gone is forgotten.
-    std::unordered_set<const Material*> listed;
-    const Asset<RenderTexture> target = RenderTexture::Temporary(1, 1);
-    bool isBound = false;
-    const auto warm = [&](const std::vector<Asset<Material>>& materials, bool mayBeUnshadowed) {
-        for (const Asset<Material>& material : materials) {
-            if (!material || !listed.insert(material.get()).second ||
-                warmedMaterials.contains(material.get()))
-                continue;
-            if (!isBound) {
-                Textures::BindAsTarget(*target, true);
-                glViewport(0, 0, 1, 1);
-                isBound = true;
-            }
-            WarmWith(*material, mayBeUnshadowed);
-        }
-    };
-    MeshGrid::Instance().ForEachRenderer(
-        [&](const MeshRenderer& renderer) { warm(renderer.Materials(), true); });
-    for (const BillboardRenderer* renderer : RunningList<BillboardRenderer>())
-        warm(renderer->Materials(), false);
-    warmedMaterials = std::move(listed);
-}
-
-void ScenePass::WarmWith(const Material& material, bool mayBeUnshadowed) {
-    DrawState state{
-        material.GetShader().Name(), Program::FeaturesOf(material), material.GetBlend(), mayBeUnshadowed, {}};
-    for (const auto& [property, value] : material.GetShader().Defaults()) {
-        const Asset<Texture> texture =
-            std::holds_alternative<TextureSlot>(value) ? material.GetTexture(property) : nullptr;
-        if (!texture) continue;
-        // Painting a picture and handing it over takes as long again.
-        glActiveTexture(GL_TEXTURE0);
-        Textures::Bind(*texture);
-        const TextureOptions& options = texture->Options();
-        const auto isPowerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
-        std::get<4>(state).push_back({static_cast<int>(options.wrap), options.mipmaps,
-                                      static_cast<int>(options.filter), isPowerOfTwo(texture->Width()),
-                                      isPowerOfTwo(texture->Height())});
-    }
-    if (!warmedStates.insert(std::move(state)).second) return;
-    // A mesh that lies near enough to the camera receives shadows, and one further off doesn't; billboards
-    // always do. These calls show nothing, and aren't counted.
-    const Graphics::Statistics counted = device.statistics;
-    for (const bool receivesShadows : {true, false}) {
-        if (!receivesShadows && !mayBeUnshadowed) continue;
-        device.Use(material, receivesShadows);
-        device.DrawMesh(speck, 0, Mat4{1});
-    }
-    device.statistics.drawCalls = counted.drawCalls;
-    device.statistics.triangles = counted.triangles;
 }
 
 void ScenePass::Cull(const Camera& camera, float fogEnd) {
