@@ -11,6 +11,7 @@
 #include "drive/pilot/level_trial.h"
 #include "drive/pilot/pilot.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_grid.h"
 #include "gameplay/game.h"
 
 namespace bench {
@@ -72,24 +73,43 @@ GameSession::GameSession(const Setup& setup)
         const Clock::time_point start = Clock::now();
         const double work = WorkMilliseconds();
         const double ownWork = ThreadWorkMilliseconds();
+        const std::uint64_t builds = engine::MeshGrid::Instance().Builds();
         engine::Graphics::DrawFrame();
         const Clock::time_point submitted = Clock::now();
         const double ownSubmitWork = ThreadWorkMilliseconds() - ownWork;
         engine::Graphics::Finish();
         drewThisFrame = true;
+        const engine::Graphics::Statistics drawn = engine::Graphics::LastFrame();
+        parts = {.submit = Milliseconds(submitted - start),
+                 .submitWork = ownSubmitWork,
+                 .wait = Milliseconds(Clock::now() - submitted),
+                 .drawWork = WorkMilliseconds() - work,
+                 .programsLinked = drawn.programsLinked,
+                 .meshesUploaded = drawn.meshesUploaded,
+                 .cellsBuilt = static_cast<int>(engine::MeshGrid::Instance().Builds() - builds)};
         if (timing && gameplay::Game::gameState == gameplay::GameState::Playing) {
-            timing->drawing.values.push_back(Milliseconds(Clock::now() - start));
-            timing->drawingWork.values.push_back(WorkMilliseconds() - work);
-            timing->submitting.values.push_back(Milliseconds(submitted - start));
-            timing->submittingWork.values.push_back(ownSubmitWork);
-            timing->drawCalls.values.push_back(engine::Graphics::LastFrame().drawCalls);
-            timing->triangles.values.push_back(engine::Graphics::LastFrame().triangles);
+            timing->drawing.values.push_back(parts.submit + parts.wait);
+            timing->drawingWork.values.push_back(parts.drawWork);
+            timing->submitting.values.push_back(parts.submit);
+            timing->submittingWork.values.push_back(parts.submitWork);
+            timing->drawCalls.values.push_back(drawn.drawCalls);
+            timing->triangles.values.push_back(drawn.triangles);
         }
     };
     driver->frameTaken = [this](std::chrono::duration<double> taken) {
         const bool drawn = std::exchange(drewThisFrame, false);
         if (!timing || gameplay::Game::gameState != gameplay::GameState::Playing) return;
-        (drawn ? timing->drawnFrames : timing->undrawnFrames).values.push_back(taken.count() * 1000);
+        const double whole = taken.count() * 1000;
+        const size_t played = timing->drawnFrames.values.size() + timing->undrawnFrames.values.size();
+        (drawn ? timing->drawnFrames : timing->undrawnFrames).values.push_back(whole);
+        if (!drawn) return;
+        parts.whole = whole;
+        parts.update = whole - parts.submit - parts.wait;
+        parts.seconds = static_cast<double>(played) / drive::Driver::kFramesPerSecond;
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        parts.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+        timing->drawnParts.push_back(parts);
     };
 }
 

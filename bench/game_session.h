@@ -20,6 +20,21 @@ struct Times {
     double Percentile(double percent) const;
 };
 
+// What one drawn frame of play took, in milliseconds, and what it did.
+struct FrameParts {
+    double seconds = 0;  // of play, when it began
+    double whole = 0;
+    double update = 0;      // everything but the drawing
+    double submit = 0;      // handing the frame to the renderer
+    double submitWork = 0;  // the processor time of that on the game's own thread
+    double wait = 0;        // then, until the picture was drawn
+    double drawWork = 0;    // the processor time of the drawing, on all of the renderer's threads
+    int programsLinked = 0;
+    int meshesUploaded = 0;
+    int cellsBuilt = 0;
+    double peakMegabytes = 0;  // of the process so far, after the frame
+};
+
 // The frames of one play, parted by whether they were drawn.
 struct PlayTimes {
     Times drawnFrames;     // the whole frame, its update and its drawing
@@ -29,6 +44,7 @@ struct PlayTimes {
     Times submitting;      // handing the frame to the renderer, before waiting for it to be drawn
     Times submittingWork;  // the processor time of that on the game's own thread
     Times drawCalls, triangles;
+    std::vector<FrameParts> drawnParts;  // in order
     bool finished = false;
     double seconds = 0;  // of play
 };
@@ -60,6 +76,7 @@ private:
     long frame = 0;
     bool drewThisFrame = false;
     PlayTimes* timing = nullptr;
+    FrameParts parts;  // of the frame that is being drawn
 };
 
 // The process's resident memory and the allocator's live bytes now, in megabytes.

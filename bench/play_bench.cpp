@@ -24,6 +24,7 @@ constexpr double kLongestPlay = 150;  // seconds
 constexpr int kSurveyDrawEvery = 4;   // frames
 constexpr double kLengthSample = 20;  // seconds of play from the start
 constexpr int kLengthTimes = 10;
+constexpr double kFrameAt60Hz = 1000.0 / 60;  // milliseconds
 
 // Found by the survey, for each game: the level with the most processor time in its drawing.
 struct Heaviest {
@@ -52,6 +53,8 @@ void AddTimes(Figures& figures, const PlayTimes& play) {
     if (!play.drawnFrames.values.empty()) {
         figures["frame_median_ms"] = play.drawnFrames.Median();
         figures["frame_p99_ms"] = play.drawnFrames.Percentile(99);
+        figures["frames_over_60Hz"] = static_cast<double>(std::ranges::count_if(
+            play.drawnFrames.values, [](double frame) { return frame > kFrameAt60Hz; }));
         figures["draw_median_ms"] = play.drawing.Median();
         figures["draw_work_median_ms"] = play.drawingWork.Median();
         figures["submit_median_ms"] = play.submitting.Median();
@@ -89,12 +92,31 @@ void Survey(benchmark::State& state, const std::string& level) {
         game = {state.counters["draw_work_median_ms"], level};
 }
 
-void PlayLevel(benchmark::State& state, const std::string& level, bool drawing) {
+// With BENCH_FRAME_LOG set to a folder, a play's drawn frames are written there one a line, for finding what
+// the slow ones have in common.
+void WriteFrameLog(std::string name, const PlayTimes& play) {
+    const char* folder = std::getenv("BENCH_FRAME_LOG");
+    if (!folder) return;
+    std::ranges::replace(name, '/', '_');
+    std::ofstream log{std::filesystem::path{folder} / (name + ".tsv")};
+    log << "seconds\twhole\tupdate\tsubmit\tsubmit_work\twait\tdraw_work\tprograms_linked\tmeshes_uploaded\t"
+           "cells_built\tpeak_MB\n";
+    for (const FrameParts& frame : play.drawnParts) {
+        log << fmt::format("{:.3f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.1f}\t{}\t{}\t{}\t{:.1f}\n",
+                           frame.seconds, frame.whole, frame.update, frame.submit, frame.submitWork,
+                           frame.wait, frame.drawWork, frame.programsLinked, frame.meshesUploaded,
+                           frame.cellsBuilt, frame.peakMegabytes);
+    }
+}
+
+void PlayLevel(benchmark::State& state, const std::string& name, const std::string& level, bool drawing) {
     state.SetLabel(level);
     Run(state, [&](Figures& figures) {
         GameSession session{SetupFor(level)};
         session.DrawEvery(drawing ? 1 : 0);
-        AddTimes(figures, session.Play(kLongestPlay));
+        const PlayTimes play = session.Play(kLongestPlay);
+        AddTimes(figures, play);
+        WriteFrameLog(name, play);
     });
 }
 
@@ -164,8 +186,8 @@ void RegisterPlayBenchmarks() {
             ->Unit(benchmark::kSecond);
     }
     const auto play = [](const char* name, std::function<std::string()> level, bool drawing) {
-        benchmark::RegisterBenchmark(name,
-                                     [=](benchmark::State& state) { PlayLevel(state, level(), drawing); })
+        benchmark::RegisterBenchmark(
+            name, [=](benchmark::State& state) { PlayLevel(state, name, level(), drawing); })
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kSecond);

@@ -22,6 +22,9 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;
+        // What was prepared for its first use in it, which a software renderer may take milliseconds over.
+        int programsLinked = 0;
+        int meshesUploaded = 0;
     };
 
     static inline EdgeSmoothing edgeSmoothing = EdgeSmoothing::Automatic;

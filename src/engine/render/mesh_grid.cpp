@@ -108,7 +108,10 @@ std::vector<DrawItem> MeshGrid::Collect(const Frustum& frustum, LayerMask layers
     std::vector<DrawItem> items;
     for (auto& [key, cell] : cells) {
         if (!frustum.Touches(cell.bounds)) continue;
-        if (!cell.isBuilt) Build(cell);
+        if (!cell.isBuilt) {
+            Build(cell);
+            ++builds;
+        }
         for (const DrawItem& item : cell.items) {
             if (layers.Contains(item.layer) && frustum.Touches(item.bounds)) items.push_back(item);
         }

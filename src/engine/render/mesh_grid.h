@@ -61,6 +61,8 @@ public:
     std::vector<DrawItem> Collect(const Frustum& frustum, LayerMask layers);
     // Counts the renderers that came and went, also between the cells and the loose list.
     std::uint64_t Arrangements() const { return arrangements; }
+    // Counts the cells that were merged, anew or again after a change.
+    std::uint64_t Builds() const { return builds; }
     // Those that changed lately, for a look at how they are drawn.
     const std::vector<MeshRenderer*>& Loose() const { return loose; }
 
@@ -83,6 +85,7 @@ private:
     std::vector<MeshRenderer*> loose;
     std::map<CellKey, Cell> cells;
     std::uint64_t arrangements = 0;
+    std::uint64_t builds = 0;
 };
 
 }  // namespace engine

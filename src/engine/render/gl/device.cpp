@@ -55,7 +55,9 @@ void Device::SetView(const ViewUniforms& view) {
 
 void Device::Use(const Material& material, bool receivesShadows) {
     const auto key = std::pair{material.GetShader().File(), Program::DefinesOf(material, receivesShadows)};
-    program = &programs.try_emplace(key, key.first, key.second).first->second;
+    const auto [found, isNew] = programs.try_emplace(key, key.first, key.second);
+    program = &found->second;
+    statistics.programsLinked += isNew;
     program->Use(material);
     const bool isOpaque = material.GetBlend() == Blend::Opaque;
     Switch(GL_BLEND, !isOpaque);
@@ -106,6 +108,7 @@ Device::Geometry& Device::Uploaded(const Mesh& mesh) {
     Geometry& geometry = meshesByVersion[mesh.Version()];
     geometry.lastFrame = Time::FrameCount();
     if (geometry.layout.Exists()) return geometry;
+    ++statistics.meshesUploaded;
 
     struct Vertex {
         Vec3 position;
