@@ -52,17 +52,19 @@ void Pipeline::DrawFrame(const RenderTexture* screen) {
     BindTarget(screen, WholeOf(screen));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    std::optional<Overlay> overlay;
     for (const Ref<Camera>& camera : cameras) {
-        if (camera && !camera->targetTexture) DrawCamera(*camera, screen, nullptr);
+        if (camera && !camera->targetTexture) DrawCamera(*camera, screen, nullptr, &overlay);
     }
-    DrawOverlay(nullptr, screen);
+    if (!overlay) overlay = CollectOverlay(nullptr, screen);
+    DrawOverlay(*overlay, screen);
 }
 
 void Pipeline::DrawToTexture(const Camera& camera, const Material* replacement) {
     const Asset<RenderTexture> target = camera.targetTexture;
     MeshGrid::Instance().Refresh();
     DrawCamera(camera, target.get(), replacement);
-    if (!replacement) DrawOverlay(&camera, target.get());
+    if (!replacement) DrawOverlay(CollectOverlay(&camera, target.get()), target.get());
 }
 
 void Pipeline::Blit(const Asset<Texture>& source, const RenderTexture& destination, Material* material) {
@@ -76,7 +78,8 @@ EdgeSmoothing Pipeline::SmoothingFor(const Camera& camera) const {
     return device.IsSoftware() ? EdgeSmoothing::Filter : EdgeSmoothing::Multisample;
 }
 
-void Pipeline::DrawCamera(const Camera& camera, const RenderTexture* target, const Material* replacement) {
+void Pipeline::DrawCamera(const Camera& camera, const RenderTexture* target, const Material* replacement,
+                          std::optional<Overlay>* overlay) {
     const Rect viewport = camera.PixelRect();
     if (viewport.IsEmpty()) return;
     const Asset<RenderTexture> picture = ApplyEffects(camera, DrawScene(camera, replacement));
@@ -84,6 +87,9 @@ void Pipeline::DrawCamera(const Camera& camera, const RenderTexture* target, con
     const bool isSeeThrough = camera.clearMode == ClearMode::Color && camera.backgroundColor.a < 1;
     const bool blends = camera.clearMode == ClearMode::Depth || (isSeeThrough && !camera.targetTexture);
     BindTarget(target, viewport);
+    // Binding another target sets the renderer to work on the picture, which the filter must wait for: the
+    // interface can be collected meanwhile.
+    if (overlay && !*overlay) *overlay = CollectOverlay(nullptr, target);
     Fill(picture, SmoothingFor(camera) == EdgeSmoothing::Filter ? *edgeFilter : *copy, blends);
 }
 
@@ -120,11 +126,15 @@ void Pipeline::Fill(const Asset<Texture>& source, Material& material, bool blend
     material.SetMainTexture(nullptr);
 }
 
-void Pipeline::DrawOverlay(const Camera* camera, const RenderTexture* target) {
-    const Rect whole = WholeOf(target);
-    Overlay overlay{whole.Size()};
+Overlay Pipeline::CollectOverlay(const Camera* camera, const RenderTexture* target) {
+    Overlay overlay{WholeOf(target).Size()};
     Faults::Guard(Entity::Process(), [&] { Overlay::collect(overlay, camera); });
+    return overlay;
+}
+
+void Pipeline::DrawOverlay(const Overlay& overlay, const RenderTexture* target) {
     if (overlay.Indices().empty()) return;
+    const Rect whole = WholeOf(target);
 
     std::vector<StreamVertex> vertices;
     vertices.reserve(overlay.Vertices().size());

@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/scene_pass.h"
 #include "engine/render/gl/textures.h"
+#include "engine/render/overlay.h"
 
 namespace engine::gl {
 
@@ -26,11 +27,15 @@ private:
     };
 
     EdgeSmoothing SmoothingFor(const Camera& camera) const;
-    void DrawCamera(const Camera& camera, const RenderTexture* target, const Material* replacement);
+    // A camera of the screen collects the screen's interface into `overlay`, if it is still empty, while
+    // the renderer finishes the camera's picture.
+    void DrawCamera(const Camera& camera, const RenderTexture* target, const Material* replacement,
+                    std::optional<Overlay>* overlay = nullptr);
     Asset<RenderTexture> DrawScene(const Camera& camera, const Material* replacement);
     void BindMultisampleTarget(Vec2 size);
     void Fill(const Asset<Texture>& source, Material& material, bool blends);
-    void DrawOverlay(const Camera* camera, const RenderTexture* target);
+    static Overlay CollectOverlay(const Camera* camera, const RenderTexture* target);
+    void DrawOverlay(const Overlay& overlay, const RenderTexture* target);
 
     Device device;
     ScenePass scenePass{device};
