@@ -28,4 +28,13 @@ Vec3 PanoramaDirection(Vec2 uv);
 // all.
 Bitmap PaintSky(const SkyLook& look);
 
+// A panorama as the sky's dome keeps it, in a third of the bytes: its brightness at its own size, in the
+// pixels' red, and its tint, blue's and red's differences from the brightness scaled to fit a byte, at half
+// its size each way, in red and green. The eye tells colours apart much less finely than light and dark, so
+// the clouds keep their crisp rims.
+struct SkyPlanes {
+    Bitmap brightness, tint;
+};
+SkyPlanes SplitSky(Bitmap picture);
+
 }  // namespace engine

@@ -23,6 +23,8 @@ struct TextureOptions {
     TextureWrap wrap = TextureWrap::Repeat;
     bool mipmaps = true;
     TextureFilter filter = TextureFilter::Bilinear;
+    // 1 keeps only the pixels' red, 2 their red and green, each in a byte; 4 all and their alpha.
+    int channels = 4;
 };
 
 // A picture to draw with; (0, 0) is its bottom left corner. Nothing is rasterised or uploaded until it is

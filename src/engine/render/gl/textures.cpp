@@ -11,11 +11,33 @@ namespace {
 // A strip at a time, so that a big picture isn't held twice.
 constexpr int kStripRows = 32;
 
+GLenum FormatOf(const TextureOptions& options) {
+    return options.channels == 1 ? GL_RED : options.channels == 2 ? GL_RG : GL_RGBA;
+}
+
+// Keeps the first `channels` bytes of each pixel, side by side.
+void Narrow(const Pixel* pixels, size_t count, int channels, std::vector<std::uint8_t>& bytes) {
+    bytes.resize(count * channels);
+    for (size_t index = 0; index < count; ++index) {
+        bytes[index * channels] = pixels[index].r;
+        if (channels == 2) bytes[index * 2 + 1] = pixels[index].g;
+    }
+}
+
 // Places the bitmap with its bottom left corner at x, y.
-void UploadAt(const Bitmap& bitmap, int x, int y) {
+void UploadAt(const Bitmap& bitmap, int x, int y, const TextureOptions& options) {
     std::vector<Pixel> strip;
+    std::vector<std::uint8_t> bytes;
     for (int row = 0; row < bitmap.Height(); row += kStripRows) {
         const int rows = std::min(kStripRows, bitmap.Height() - row);
+        if (options.channels < 4) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            Narrow(&bitmap.At(0, row), static_cast<size_t>(rows) * bitmap.Width(), options.channels, bytes);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + row, bitmap.Width(), rows, FormatOf(options),
+                            GL_UNSIGNED_BYTE, bytes.data());
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            continue;
+        }
         strip.assign(&bitmap.At(0, row), &bitmap.At(0, row) + rows * bitmap.Width());
         for (Pixel& pixel : strip) {
             if (pixel.a == 255) continue;
@@ -28,16 +50,17 @@ void UploadAt(const Bitmap& bitmap, int x, int y) {
 }
 
 // OpenGL ES leaves a new texture's contents undefined.
-void Clear(int width, int height) {
+void Clear(int width, int height, const TextureOptions& options) {
     const std::vector<Pixel> strip(static_cast<size_t>(width) * kStripRows, Pixel{0, 0, 0, 0});
     for (int row = 0; row < height; row += kStripRows) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, std::min(kStripRows, height - row), GL_RGBA,
-                        GL_UNSIGNED_BYTE, strip.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, std::min(kStripRows, height - row),
+                        FormatOf(options), GL_UNSIGNED_BYTE, strip.data());
     }
 }
 
 void Allocate(int width, int height, const TextureOptions& options) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const GLint format = options.channels == 1 ? GL_R8 : options.channels == 2 ? GL_RG8 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, FormatOf(options), GL_UNSIGNED_BYTE, nullptr);
     const GLint wrap = options.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     const GLint filter = options.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     constexpr GLint kMipmapFilters[] = {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST,
@@ -51,7 +74,7 @@ void Allocate(int width, int height, const TextureOptions& options) {
 
 void Upload(const Bitmap& bitmap, const TextureOptions& options) {
     Allocate(bitmap.Width(), bitmap.Height(), options);
-    UploadAt(bitmap, 0, 0);
+    UploadAt(bitmap, 0, 0, options);
 }
 
 // A picture that turns out to be broken is reported once, and shown in a colour that can't be overlooked.
@@ -110,10 +133,10 @@ TextureState& Textures::Prepare(const Texture& texture) {
         Upload(texture.pixels, texture.options);
     } else if (isNew) {
         Allocate(texture.Width(), texture.Height(), texture.options);
-        if (!texture.patches.empty()) Clear(texture.Width(), texture.Height());
+        if (!texture.patches.empty()) Clear(texture.Width(), texture.Height(), texture.options);
     }
     for (const Texture::PendingPatch& patch : std::exchange(texture.patches, {}))
-        UploadAt(patch.pixels, patch.x, patch.y);
+        UploadAt(patch.pixels, patch.x, patch.y, texture.options);
     state.hasStaleMipmaps = true;
     return state;
 }
