@@ -11,17 +11,19 @@ class SkyTest : public EngineTest {};
 // of a texel of brightness the tint is blended from its four nearest texels, nine sixteenths from the
 // nearest.
 Pixel Joined(const SkyPlanes& planes, int x, int y) {
+    const int tintWidth = planes.tint.Width() * 2, tintHeight = planes.tint.Height();
     const auto tintAt = [&](int column, int row) {
-        const Pixel& tint = planes.tint.At(Clamp(column, 0, planes.tint.Width() - 1),
-                                           Clamp(row, 0, planes.tint.Height() - 1));
-        return Vec2{tint.r - 128, tint.g - 128} / 255.f;
+        const std::uint8_t* const texel =
+            &planes.tint.At(0, 0).r +
+            (std::clamp(row, 0, tintHeight - 1) * tintWidth + std::clamp(column, 0, tintWidth - 1)) * 2;
+        return Vec2{texel[0] - 128, texel[1] - 128} / 255.f;
     };
     const int column = x / 2, row = y / 2, besideColumn = x % 2 ? column + 1 : column - 1,
               besideRow = y % 2 ? row + 1 : row - 1;
     const Vec2 tint = (tintAt(column, row) * 9.f + tintAt(besideColumn, row) * 3.f +
                        tintAt(column, besideRow) * 3.f + tintAt(besideColumn, besideRow)) /
                       16.f;
-    const float light = planes.brightness.At(x, y).r / 255.f;
+    const float light = (&planes.brightness.At(0, 0).r)[y * planes.brightness.Width() * 4 + x] / 255.f;
     const float blue = tint.x, red = tint.y;
     return Pixel::From(
         {light + 1.402f * red, light - 0.344136f * blue - 0.714136f * red, light + 1.772f * blue, 1});
@@ -34,9 +36,10 @@ TEST_F(SkyTest, EveryMoodLooksTheSameFromItsBrightnessAndTint) {
         path.erase(path.rfind('.'));
         const Bitmap painted = PaintSky(SkyLook::Of(*Material::Load(path)));
         const SkyPlanes planes = SplitSky(painted);
-        ASSERT_EQ(planes.brightness.Width(), painted.Width()) << path;
+        // Four bytes to a pixel: a byte to a texel of brightness, two to one of tint.
+        ASSERT_EQ(planes.brightness.Width(), painted.Width() / 4) << path;
         ASSERT_EQ(planes.brightness.Height(), painted.Height()) << path;
-        ASSERT_EQ(planes.tint.Width(), painted.Width() / 2) << path;
+        ASSERT_EQ(planes.tint.Width(), painted.Width() / 4) << path;
         ASSERT_EQ(planes.tint.Height(), painted.Height() / 2) << path;
 
         int worst = 0, noticeable = 0;

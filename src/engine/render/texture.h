@@ -23,7 +23,9 @@ struct TextureOptions {
     TextureWrap wrap = TextureWrap::Repeat;
     bool mipmaps = true;
     TextureFilter filter = TextureFilter::Bilinear;
-    // 1 keeps only the pixels' red, 2 their red and green, each in a byte; 4 all and their alpha.
+    // Bytes to a texel: 4 for colour and alpha; 1 or 2 for one or two channels read as red and green, which
+    // its bitmaps carry packed, four bytes to a pixel, so that a bitmap of such a texture is a quarter or a
+    // half as wide as the texture.
     int channels = 4;
 };
 

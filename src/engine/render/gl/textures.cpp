@@ -15,27 +15,19 @@ GLenum FormatOf(const TextureOptions& options) {
     return options.channels == 1 ? GL_RED : options.channels == 2 ? GL_RG : GL_RGBA;
 }
 
-// Keeps the first `channels` bytes of each pixel, side by side.
-void Narrow(const Pixel* pixels, size_t count, int channels, std::vector<std::uint8_t>& bytes) {
-    bytes.resize(count * channels);
-    for (size_t index = 0; index < count; ++index) {
-        bytes[index * channels] = pixels[index].r;
-        if (channels == 2) bytes[index * 2 + 1] = pixels[index].g;
-    }
+// In texels.
+int WidthOf(const Bitmap& bitmap, const TextureOptions& options) {
+    return bitmap.Width() * 4 / options.channels;
 }
 
 // Places the bitmap with its bottom left corner at x, y.
 void UploadAt(const Bitmap& bitmap, int x, int y, const TextureOptions& options) {
     std::vector<Pixel> strip;
-    std::vector<std::uint8_t> bytes;
     for (int row = 0; row < bitmap.Height(); row += kStripRows) {
         const int rows = std::min(kStripRows, bitmap.Height() - row);
         if (options.channels < 4) {
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            Narrow(&bitmap.At(0, row), static_cast<size_t>(rows) * bitmap.Width(), options.channels, bytes);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + row, bitmap.Width(), rows, FormatOf(options),
-                            GL_UNSIGNED_BYTE, bytes.data());
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + row, WidthOf(bitmap, options), rows, FormatOf(options),
+                            GL_UNSIGNED_BYTE, &bitmap.At(0, row));
             continue;
         }
         strip.assign(&bitmap.At(0, row), &bitmap.At(0, row) + rows * bitmap.Width());
@@ -73,7 +65,7 @@ void Allocate(int width, int height, const TextureOptions& options) {
 }
 
 void Upload(const Bitmap& bitmap, const TextureOptions& options) {
-    Allocate(bitmap.Width(), bitmap.Height(), options);
+    Allocate(WidthOf(bitmap, options), bitmap.Height(), options);
     UploadAt(bitmap, 0, 0, options);
 }
 
