@@ -230,4 +230,52 @@ Bitmap PaintSky(const SkyLook& look) {
     return SkyPainter{look}.Paint();
 }
 
+SkyPlanes SplitSky(Bitmap picture) {
+    const int width = picture.Width(), height = picture.Height(), tintWidth = width / 2;
+    SkyPlanes planes{.brightness{width / 4, height}, .tint{width / 4, height / 2}};
+    std::uint8_t* const tint = &planes.tint.At(0, 0).r;
+    for (int y = 0; y < height / 2; ++y) {
+        for (int x = 0; x < tintWidth; ++x) {
+            float blue = 0, red = 0;
+            for (const Pixel* pixel : {&picture.At(2 * x, 2 * y), &picture.At(2 * x + 1, 2 * y),
+                                       &picture.At(2 * x, 2 * y + 1), &picture.At(2 * x + 1, 2 * y + 1)}) {
+                // The weights are those by which the eye judges brightness.
+                const float brightness = 0.299f * pixel->r + 0.587f * pixel->g + 0.114f * pixel->b;
+                blue += (pixel->b - brightness) / 1.772f;
+                red += (pixel->r - brightness) / 1.402f;
+            }
+            const auto toByte = [](float difference) {
+                return static_cast<std::uint8_t>(std::clamp(RoundToInt(difference / 4 + 128), 0, 255));
+            };
+            tint[(y * tintWidth + x) * 2] = toByte(blue);
+            tint[(y * tintWidth + x) * 2 + 1] = toByte(red);
+        }
+    }
+    const auto tintAt = [&](int column, int row) {
+        const std::uint8_t* const texel = &tint[(row * tintWidth + column) * 2];
+        return glm::vec2(texel[0], texel[1]) - 128.f;
+    };
+    // Each texel's brightness is the one that comes nearest its colour with the tint as the dome reads it
+    // there, blended from the four nearest; so a star or a cloud's rim, whose tint spreads, keeps its
+    // brightness.
+    std::uint8_t* const light = &planes.brightness.At(0, 0).r;
+    for (int y = 0; y < height; ++y) {
+        const int nearRow = y / 2,
+                  otherRow = std::clamp(y % 2 ? nearRow + 1 : nearRow - 1, 0, height / 2 - 1);
+        for (int x = 0; x < width; ++x) {
+            const int nearColumn = x / 2;
+            const int otherColumn = std::clamp(x % 2 ? nearColumn + 1 : nearColumn - 1, 0, tintWidth - 1);
+            const glm::vec2 read = (tintAt(nearColumn, nearRow) * 9.f + tintAt(otherColumn, nearRow) * 3.f +
+                                    tintAt(nearColumn, otherRow) * 3.f + tintAt(otherColumn, otherRow)) /
+                                   16.f;
+            const Pixel& pixel = picture.At(x, y);
+            const float brightness = (pixel.r - 1.402f * read.y + pixel.g + 0.344136f * read.x +
+                                      0.714136f * read.y + pixel.b - 1.772f * read.x) /
+                                     3;
+            light[y * width + x] = static_cast<std::uint8_t>(std::clamp(RoundToInt(brightness), 0, 255));
+        }
+    }
+    return planes;
+}
+
 }  // namespace engine

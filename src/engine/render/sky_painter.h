@@ -28,4 +28,14 @@ Vec3 PanoramaDirection(Vec2 uv);
 // all.
 Bitmap PaintSky(const SkyLook& look);
 
+// A panorama as the sky's dome keeps it, in a third of the bytes: its brightness at its own size, and its
+// tint, blue's and red's differences from the brightness scaled to fit a byte, at half its size each way, two
+// bytes to a texel. The eye tells colours apart much less finely than light and dark, so the clouds keep
+// their crisp rims. Each is packed, four bytes to a pixel of its bitmap, as the textures of one and two
+// channels take them.
+struct SkyPlanes {
+    Bitmap brightness, tint;
+};
+SkyPlanes SplitSky(Bitmap picture);
+
 }  // namespace engine

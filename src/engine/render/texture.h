@@ -23,6 +23,10 @@ struct TextureOptions {
     TextureWrap wrap = TextureWrap::Repeat;
     bool mipmaps = true;
     TextureFilter filter = TextureFilter::Bilinear;
+    // Bytes to a texel: 4 for colour and alpha; 1 or 2 for one or two channels read as red and green, which
+    // its bitmaps carry packed, four bytes to a pixel, so that a bitmap of such a texture is a quarter or a
+    // half as wide as the texture.
+    int channels = 4;
 };
 
 // A picture to draw with; (0, 0) is its bottom left corner. Nothing is rasterised or uploaded until it is

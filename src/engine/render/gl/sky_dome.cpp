@@ -26,6 +26,17 @@ Mesh MakeGlobe() {
     return {directions, directions, std::move(uvs), std::move(triangles)};
 }
 
+// Painted once on another thread, and each of its planes taken by its own texture.
+struct Painting {
+    std::future<SkyPlanes> planes;
+    std::optional<SkyPlanes> painted;
+
+    SkyPlanes& Get() {
+        if (!painted) painted = planes.get();
+        return *painted;
+    }
+};
+
 }  // namespace
 
 SkyDome::SkyDome() : globe(MakeGlobe()) {}
@@ -33,10 +44,15 @@ SkyDome::SkyDome() : globe(MakeGlobe()) {}
 void SkyDome::Prepare(const Material& skybox) {
     const SkyLook look = SkyLook::Of(skybox);
     if (std::exchange(paintedLook, look) == look) return;
-    const auto painting =
-        std::make_shared<std::future<Bitmap>>(std::async(std::launch::async, PaintSky, look));
+    const auto painting = std::make_shared<Painting>(
+        std::async(std::launch::async, [look] { return SplitSky(PaintSky(look)); }));
     material->SetMainTexture(
-        Texture::FromPainter("sky", {}, [painting] { return painting->get(); }, {TextureWrap::Clamp, false}));
+        Texture::FromPainter("sky", {}, [painting] { return std::move(painting->Get().brightness); },
+                             {TextureWrap::Clamp, false, TextureFilter::Bilinear, 1}));
+    material->SetTexture(
+        "_TintTex",
+        Texture::FromPainter("sky's tint", {}, [painting] { return std::move(painting->Get().tint); },
+                             {TextureWrap::Clamp, false, TextureFilter::Bilinear, 2}));
 }
 
 void SkyDome::Draw(Device& device, const Mat4& directionToClip) {

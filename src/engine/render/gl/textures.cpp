@@ -11,11 +11,25 @@ namespace {
 // A strip at a time, so that a big picture isn't held twice.
 constexpr int kStripRows = 32;
 
+GLenum FormatOf(const TextureOptions& options) {
+    return options.channels == 1 ? GL_RED : options.channels == 2 ? GL_RG : GL_RGBA;
+}
+
+// In texels.
+int WidthOf(const Bitmap& bitmap, const TextureOptions& options) {
+    return bitmap.Width() * 4 / options.channels;
+}
+
 // Places the bitmap with its bottom left corner at x, y.
-void UploadAt(const Bitmap& bitmap, int x, int y) {
+void UploadAt(const Bitmap& bitmap, int x, int y, const TextureOptions& options) {
     std::vector<Pixel> strip;
     for (int row = 0; row < bitmap.Height(); row += kStripRows) {
         const int rows = std::min(kStripRows, bitmap.Height() - row);
+        if (options.channels < 4) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + row, WidthOf(bitmap, options), rows, FormatOf(options),
+                            GL_UNSIGNED_BYTE, &bitmap.At(0, row));
+            continue;
+        }
         strip.assign(&bitmap.At(0, row), &bitmap.At(0, row) + rows * bitmap.Width());
         for (Pixel& pixel : strip) {
             if (pixel.a == 255) continue;
@@ -28,16 +42,17 @@ void UploadAt(const Bitmap& bitmap, int x, int y) {
 }
 
 // OpenGL ES leaves a new texture's contents undefined.
-void Clear(int width, int height) {
+void Clear(int width, int height, const TextureOptions& options) {
     const std::vector<Pixel> strip(static_cast<size_t>(width) * kStripRows, Pixel{0, 0, 0, 0});
     for (int row = 0; row < height; row += kStripRows) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, std::min(kStripRows, height - row), GL_RGBA,
-                        GL_UNSIGNED_BYTE, strip.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, std::min(kStripRows, height - row),
+                        FormatOf(options), GL_UNSIGNED_BYTE, strip.data());
     }
 }
 
 void Allocate(int width, int height, const TextureOptions& options) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const GLint format = options.channels == 1 ? GL_R8 : options.channels == 2 ? GL_RG8 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, FormatOf(options), GL_UNSIGNED_BYTE, nullptr);
     const GLint wrap = options.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     const GLint filter = options.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     constexpr GLint kMipmapFilters[] = {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST,
@@ -50,8 +65,8 @@ void Allocate(int width, int height, const TextureOptions& options) {
 }
 
 void Upload(const Bitmap& bitmap, const TextureOptions& options) {
-    Allocate(bitmap.Width(), bitmap.Height(), options);
-    UploadAt(bitmap, 0, 0);
+    Allocate(WidthOf(bitmap, options), bitmap.Height(), options);
+    UploadAt(bitmap, 0, 0, options);
 }
 
 // A picture that turns out to be broken is reported once, and shown in a colour that can't be overlooked.
@@ -110,10 +125,10 @@ TextureState& Textures::Prepare(const Texture& texture) {
         Upload(texture.pixels, texture.options);
     } else if (isNew) {
         Allocate(texture.Width(), texture.Height(), texture.options);
-        if (!texture.patches.empty()) Clear(texture.Width(), texture.Height());
+        if (!texture.patches.empty()) Clear(texture.Width(), texture.Height(), texture.options);
     }
     for (const Texture::PendingPatch& patch : std::exchange(texture.patches, {}))
-        UploadAt(patch.pixels, patch.x, patch.y);
+        UploadAt(patch.pixels, patch.x, patch.y, texture.options);
     state.hasStaleMipmaps = true;
     return state;
 }
