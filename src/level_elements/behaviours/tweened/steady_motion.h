@@ -57,7 +57,7 @@ private:
     Ref<RigidBody> _rigidbody;
 };
 
-// Scrolls the arrows that are painted on a surface.
+// Scrolls the arrows on a surface: the main texture of its renderer's material.
 class TextureArrowMoving : public Component {
 public:
     static void Describe(Fields<TextureArrowMoving>& fields);
