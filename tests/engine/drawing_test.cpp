@@ -5,6 +5,7 @@
 #include "engine/render/debug_lines.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_effect.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
 #include "engine/render/sky.h"
@@ -123,6 +124,23 @@ TEST_F(DrawingTest, GroundBeyondTheShadowsIsLitAsOpenGroundWithinThem) {
     near->SetEnabled(false);
     Cube({0, 0, 60.5f}, lit, {60, 60, 1});
     EXPECT_THAT(PixelAt({0, 0, 60}), Shows(open.ToColor()));
+}
+
+// Gloss is rare beyond the shadow map, so there it keeps the program of what lies within the map's reach,
+// whose look-ups must find no shadow where the map doesn't reach, whatever the map holds.
+TEST_F(DrawingTest, GlossBeyondTheShadowsNeedsNoProgramOfItsOwnAndIsUnshadowed) {
+    const Ref<Light> light = Place(R"({"Light": {}})")->Get<Light>();
+    const Asset<Material> glossy = Material::Create("Lit");
+    glossy->SetFloat("_Gloss", 0.5f);
+    const Ref<MeshRenderer> near = Cube({0, 0, 0.5f}, glossy, {12, 12, 1});
+    Cube({0, -2, -5}, Flat(kRed));
+    PixelAt({});
+    near->SetEnabled(false);
+    Cube({0, 0, 60.5f}, glossy, {60, 60, 1});
+    const Pixel shadowed = PixelAt({0, 0, 60});
+    EXPECT_EQ(Graphics::LastFrame().programsLinked, 0);
+    light->shadowStrength = 0;
+    EXPECT_EQ(PixelAt({0, 0, 60}), shadowed);
 }
 
 TEST_F(DrawingTest, BlendedSurfacesAreDrawnFromTheBack) {
