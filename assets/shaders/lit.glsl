@@ -1,11 +1,15 @@
 // One light with shadows, and the sky's ambient. Matt surfaces are lit at their vertices.
 #include "surface.glsl"
 
+uniform sampler2D _PaintTex;
+uniform vec4 _PaintTex_Placement;
+uniform vec4 _PaintColor;
 uniform vec4 _Emission;
 uniform float _Saturation;
 uniform float _Gloss;
 uniform float _Metallic;
 
+varying vec2 paintUv;
 varying vec4 lighting;  // the ambient, and how squarely the light falls
 varying vec3 shadowPoint;
 varying vec3 worldNormal;
@@ -18,6 +22,7 @@ void main() {
     vec3 world = PlaceVertex();
     worldNormal = normalize(normalMatrix * normal);
     fromEye = world - eye.xyz;
+    paintUv = uv * _PaintTex_Placement.xy + _PaintTex_Placement.zw;
     float facing = dot(worldNormal, toLight.xyz);
     lighting = vec4(mix(ambientBelow.rgb, ambientAbove.rgb, worldNormal.y * 0.5 + 0.5) + _Emission.rgb, facing);
 #ifdef RECEIVES_SHADOWS
@@ -46,6 +51,10 @@ float Sunlight() {
 
 void main() {
     vec4 surface = SurfaceColor();
+#ifdef USES_PaintTex
+    vec4 paint = texture(_PaintTex, paintUv) * vec4(_PaintColor.rgb, 1.0) * _PaintColor.a;
+    surface = surface * (1.0 - paint.a) + paint;
+#endif
     vec3 albedo = mix(vec3(dot(surface.rgb, vec3(0.299, 0.587, 0.114))), surface.rgb, _Saturation);
     float facing = clamp(lighting.a, 0.0, 1.0);
     float sunlight = Sunlight();

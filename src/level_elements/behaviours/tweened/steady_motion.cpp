@@ -52,7 +52,7 @@ void TextureArrowMoving::Describe(Fields<TextureArrowMoving>& fields) {
 
 void TextureArrowMoving::Update() {
     offset = Repeat(offset + speed * Time::Delta(), 1);
-    renderer->OwnMaterial().SetTextureOffset(Material::kMainTexture, {offset, 0});
+    renderer->OwnMaterial().SetTextureOffset("_PaintTex", {offset, 0});
 }
 
 }  // namespace level_elements

@@ -57,7 +57,7 @@ private:
     Ref<RigidBody> _rigidbody;
 };
 
-// Scrolls the arrows on a surface: the main texture of its renderer's material.
+// Scrolls the arrows that are painted on a surface.
 class TextureArrowMoving : public Component {
 public:
     static void Describe(Fields<TextureArrowMoving>& fields);
