@@ -77,19 +77,18 @@ GLuint Link(const std::string& file, const std::string& defines) {
 }  // namespace
 
 std::string Program::DefinesOf(const Material& material, bool receivesShadows) {
-    // What has a switch on, such as gloss, is rare beyond the shadow map's reach: the coins, the rails. It
-    // keeps the program that looks into the map, whose look-ups find nothing there, rather than needing one
-    // of its own.
-    const bool isSwitched =
-        std::ranges::any_of(material.GetShader().Switches(),
-                            [&](const std::string& property) { return material.GetFloat(property) != 0; });
-    std::string defines = (receivesShadows || isSwitched) && ReadsShadows(material.GetShader().File())
-                              ? "#define RECEIVES_SHADOWS\n"
-                              : "";
+    std::string features;
+    bool isRare = false;
     ForEachFeature(material, [&](const std::string& property, bool isUsed) {
-        if (isUsed) defines += "#define USES" + property + '\n';
+        if (!isUsed) return;
+        features += "#define USES" + property + '\n';
+        isRare = isRare || property != Material::kMainTexture;
     });
-    return defines;
+    // What uses more than the main texture, gloss or paint, is rare beyond the shadow map's reach: the coins,
+    // the rails, the arrows. It keeps the program that looks into the map, whose look-ups find nothing there,
+    // rather than needing one of its own.
+    const bool readsShadows = (receivesShadows || isRare) && ReadsShadows(material.GetShader().File());
+    return (readsShadows ? "#define RECEIVES_SHADOWS\n" : "") + features;
 }
 
 Program::Program(const std::string& file, const std::string& defines) {
