@@ -5,6 +5,7 @@
 #include "engine/render/debug_lines.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_effect.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
 #include "engine/render/sky.h"
@@ -123,6 +124,31 @@ TEST_F(DrawingTest, GroundBeyondTheShadowsIsLitAsOpenGroundWithinThem) {
     near->SetEnabled(false);
     Cube({0, 0, 60.5f}, lit, {60, 60, 1});
     EXPECT_THAT(PixelAt({0, 0, 60}), Shows(open.ToColor()));
+}
+
+// Gloss and paint are rare beyond the shadow map, so there they keep the program of what lies within the
+// map's reach, whose look-ups must find no shadow where the map doesn't reach, whatever the map holds.
+TEST_F(DrawingTest, RareSurfacesBeyondTheShadowsNeedNoProgramOfTheirOwnAndAreUnshadowed) {
+    const Asset<Material> glossy = Material::Create("Lit");
+    glossy->SetFloat("_Gloss", 0.5f);
+    const Asset<Material> painted = Material::Create("Lit");
+    painted->SetTexture("_PaintTex", Texture::FromBitmap({1, 1, Pixel::From(kGreen.WithAlpha(0.5f))}));
+    const Ref<Light> light = Place(R"({"Light": {}})")->Get<Light>();
+    for (const Asset<Material>& rare : {glossy, painted}) {
+        SCOPED_TRACE(rare == glossy ? "gloss" : "paint");
+        light->shadowStrength = 1;
+        const Ref<MeshRenderer> near = Cube({0, 0, 0.5f}, rare, {12, 12, 1});
+        const Ref<MeshRenderer> caster = Cube({0, -2, -5}, Flat(kRed));
+        PixelAt({});
+        near->object.DestroyNow();
+        const Ref<MeshRenderer> far = Cube({0, 0, 60.5f}, rare, {60, 60, 1});
+        const Pixel shadowed = PixelAt({0, 0, 60});
+        EXPECT_EQ(Graphics::LastFrame().programsLinked, 0);
+        light->shadowStrength = 0;
+        EXPECT_EQ(PixelAt({0, 0, 60}), shadowed);
+        caster->object.DestroyNow();
+        far->object.DestroyNow();
+    }
 }
 
 TEST_F(DrawingTest, BlendedSurfacesAreDrawnFromTheBack) {

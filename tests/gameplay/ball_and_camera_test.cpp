@@ -287,6 +287,7 @@ TEST_F(BallTest, AShadowCameraPaintsItsPlaneAtTheEndOfTheFrame) {
         {"name": "Plane", "scale": [8, 8, 1], "MeshRenderer": {"mesh": "meshes/quad", "materials": ["materials/gold"]}},
         {"name": "Sprite", "position": [0, 1, 0], "MeshRenderer": {"mesh": "meshes/quad"}, "ShadowSprite": {}}]})");
     EXPECT_TRUE(rig->FindChild("Sprite")->Get<Renderer>()->CastsShadows());
+    const Asset<Texture> sharedTexture = Assets::Load<Material>("materials/gold")->GetTexture();
     RunFrames();
     const Camera& camera = *rig->FindChild("Shadows")->Get<Camera>();
     EXPECT_FALSE(camera.IsEnabled());
@@ -294,7 +295,7 @@ TEST_F(BallTest, AShadowCameraPaintsItsPlaneAtTheEndOfTheFrame) {
     const Ref<Object> plane = rig->FindChild("Plane");
     EXPECT_TRUE(plane->IsActiveSelf());
     EXPECT_EQ(plane->Get<MeshRenderer>()->Materials()[0]->GetTexture(), camera.targetTexture);
-    EXPECT_EQ(Assets::Load<Material>("materials/gold")->GetTexture(), nullptr);
+    EXPECT_EQ(Assets::Load<Material>("materials/gold")->GetTexture(), sharedTexture);
 }
 
 }  // namespace

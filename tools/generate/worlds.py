@@ -275,8 +275,10 @@ def main():
             write(textures / f"{name}_floor.svg", HEADER.format(512) + body + "</svg>\n")
             write(materials / "floor.json", material({"_MainTex": f"textures/worlds/{name}_floor"}))
         write(materials / "floor_side.json", material({"_MainTex": "textures/edge", "_Color": world["side"]}))
-        write(materials / "floor_margin.json", material({"_Color": world["margin"], "_Gloss": 0.15}))
-        rail = {"_Color": world["rail"], "_Gloss": world["railGloss"]}
+        # Plain colours read the white texture, so that they are drawn by the textured surfaces' programs.
+        write(materials / "floor_margin.json",
+              material({"_MainTex": "textures/white", "_Color": world["margin"], "_Gloss": 0.15}))
+        rail = {"_Color": world["rail"], "_Gloss": world["railGloss"], "_MainTex": "textures/white"}
         if "railTexture" in world:
             write(textures / f"{world['railTexture']}.svg", candy_rail())
             rail["_MainTex"] = f"textures/worlds/{world['railTexture']}"

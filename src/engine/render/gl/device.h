@@ -46,7 +46,7 @@ public:
     void BeginFrame();
     void SetView(const ViewUniforms& view);
     // Sets the program, its values, the blending and the culling of back faces. What lies beyond the shadow
-    // map is drawn by a program that doesn't look into it.
+    // map is drawn by a program that doesn't look into it, unless it is rare there (Program::DefinesOf).
     void Use(const Material& material, bool receivesShadows = true);
 
     void DrawMesh(const Mesh& mesh, int part, const Mat4& localToWorld);

@@ -77,12 +77,18 @@ GLuint Link(const std::string& file, const std::string& defines) {
 }  // namespace
 
 std::string Program::DefinesOf(const Material& material, bool receivesShadows) {
-    std::string defines =
-        receivesShadows && ReadsShadows(material.GetShader().File()) ? "#define RECEIVES_SHADOWS\n" : "";
+    std::string features;
+    bool isRare = false;
     ForEachFeature(material, [&](const std::string& property, bool isUsed) {
-        if (isUsed) defines += "#define USES" + property + '\n';
+        if (!isUsed) return;
+        features += "#define USES" + property + '\n';
+        isRare = isRare || property != Material::kMainTexture;
     });
-    return defines;
+    // What uses more than the main texture, gloss or paint, is rare beyond the shadow map's reach: the coins,
+    // the rails, the arrows. It keeps the program that looks into the map, whose look-ups find nothing there,
+    // rather than needing one of its own.
+    const bool readsShadows = (receivesShadows || isRare) && ReadsShadows(material.GetShader().File());
+    return (readsShadows ? "#define RECEIVES_SHADOWS\n" : "") + features;
 }
 
 Program::Program(const std::string& file, const std::string& defines) {

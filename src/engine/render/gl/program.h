@@ -15,7 +15,8 @@ public:
     static constexpr int kShadowMapUnit = 3;
 
     // USES_Name for each of the shader's textures that is set and each of its switches that isn't 0, and
-    // RECEIVES_SHADOWS if asked and the shader's file looks for it.
+    // RECEIVES_SHADOWS if the shader's file looks for it and it is asked or the material uses more than
+    // the main texture.
     static std::string DefinesOf(const Material& material, bool receivesShadows);
 
     // Throws an AssetError with the compiler's message.
