@@ -3,8 +3,10 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-# Contracted multiply-adds would make a run depend on the optimiser.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# Contracted multiply-adds would make a run depend on the optimiser. What no program calls is left out.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -ffunction-sections
+                    -fdata-sections)
+add_link_options(-Wl,--gc-sections)
 
 set(SANITIZERS "" CACHE STRING "Value of -fsanitize, empty for none")
 if(SANITIZERS)
