@@ -113,6 +113,39 @@ TEST_F(UiTest, ALongTextShrinksIntoItsRectangle) {
     EXPECT_NEAR(label.PreferredWidth() * label.DrawnFontSize() / 50, 195, 5);
 }
 
+// A soft picture takes a quarter of the texels in the page, and is drawn at the same size on the screen.
+TEST_F(UiTest, ASoftSpriteIsDrawnFromFewerPixelsAndABadDetailIsAnError) {
+    const auto disc = [&](const std::string& name, std::string_view attribute) {
+        WriteAsset(name + ".svg",
+                   fmt::format(R"(<svg width="64" height="64" {}><circle cx="32" cy="32" r="30"/></svg>)",
+                               attribute));
+    };
+    disc("sharp", "");
+    disc("soft", R"(data-detail="0.5")");
+    Show(R"({"name": "Sharp", "LayoutRect": {"size": 200}, "Image": {"sprite": "sharp"}},
+            {"name": "Soft", "LayoutRect": {"size": 200}, "Image": {"sprite": "soft"}})");
+    Object& sharp = *FindObject("Sharp");
+    Object& soft = *FindObject("Soft");
+    const auto texelsAndPixelsAcross = [&](Object& shown, Object& hidden) {
+        shown.SetActive(true);
+        hidden.SetActive(false);
+        RunFrames();
+        Overlay overlay{Screen::Size()};
+        Overlay::collect(overlay, nullptr);
+        Vec2 low{1e9f}, high{-1e9f};  // the texture's u and the screen's x
+        for (const OverlayVertex& corner : overlay.Vertices()) {
+            low = glm::min(low, Vec2{corner.uv.x, corner.position.x});
+            high = glm::max(high, Vec2{corner.uv.x, corner.position.x});
+        }
+        return Vec3{(high.x - low.x) * overlay.Batches().at(0).style.texture->Width(), high.y - low.y, 0};
+    };
+    EXPECT_THAT(texelsAndPixelsAcross(sharp, soft), IsNear({100, 100, 0}));
+    EXPECT_THAT(texelsAndPixelsAcross(soft, sharp), IsNear({50, 100, 0}));
+
+    disc("wrong", R"(data-detail="2")");
+    EXPECT_THROW(Sprite::Load("wrong"), AssetError);
+}
+
 // A page filled over many frames is mostly pictures of screens gone by, and the larger page would take four
 // times the memory for good.
 TEST_F(UiTest, AFullAtlasStartsAgainOnTheSmallerPageUnlessASingleFrameFilledIt) {

@@ -66,7 +66,8 @@ private:
     Vec2 size;
     TextureOptions options;
     std::function<Bitmap()> paint;
-    Bitmap pixels;
+    // Until they are uploaded.
+    mutable Bitmap pixels;
     struct PendingPatch {
         Bitmap pixels;
         int x, y;

@@ -10,8 +10,10 @@
 namespace engine {
 namespace {
 
-// Most screens fit the smaller page; one that fills it in a single frame starts again on the larger.
-constexpr int kFirstPageSide = 1024;
+// Most screens fit the smaller page; one that fills it in a single frame starts again on the larger. The
+// busiest frames, the loading screen fading into the home screen and a dialog full of text, take about two
+// thirds of the smaller, which is all resident once it exists.
+constexpr int kFirstPageSide = 896;
 constexpr int kLargestPageSide = 2048;
 // A larger picture gets a texture of its own.
 constexpr int kLargestPacked = 512;

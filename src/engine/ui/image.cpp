@@ -52,7 +52,8 @@ void Image::FillMesh(GraphicMesh& mesh) {
     if (texture || !sprite) return mesh.AddRect(area, color, texture);
     if (sprite->HasBorder() && !preserveAspect) return AddSliced(mesh, area);
     const Vec2 stretch = area.Size() / pictureSize;
-    const AtlasEntry& entry = Atlas::OfSprite(*sprite, std::max(stretch.x, stretch.y) * mesh.PixelsPerUnit());
+    const AtlasEntry& entry =
+        Atlas::OfSprite(*sprite, std::max(stretch.x, stretch.y) * mesh.PixelsPerUnit() * sprite->detail);
     mesh.AddRect(area, color, entry.texture, entry.Uv());
 }
 

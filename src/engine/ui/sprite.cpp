@@ -5,15 +5,15 @@
 namespace engine {
 namespace {
 
-Insets ReadBorder(const std::string& file) {
-    constexpr std::string_view kAttribute = "data-border=\"";
-    const std::string svg = AssetFiles::ReadText(file);
-    const size_t found = svg.find(kAttribute);
-    if (found == svg.npos) return {};
+// The numbers that the root element's attribute lists, none when it is absent.
+std::optional<Json> ReadNumbers(const std::string& svg, const std::string& file, const std::string& name) {
+    const std::string attribute = name + "=\"";
+    const size_t found = svg.find(attribute);
+    if (found == svg.npos) return std::nullopt;
 
-    const size_t start = found + kAttribute.size();
-    const std::string sides = svg.substr(start, svg.find('"', start) - start);
-    return Insets::Read(Json::Parse("[" + ReplaceAll(Trim(sides), " ", ",") + "]", file + ": data-border"));
+    const size_t start = found + attribute.size();
+    const std::string value = svg.substr(start, svg.find('"', start) - start);
+    return Json::Parse("[" + ReplaceAll(Trim(value), " ", ",") + "]", file + ": " + name);
 }
 
 }  // namespace
@@ -22,7 +22,15 @@ Asset<Sprite> Sprite::Load(const std::string& path) {
     if (const std::string png = path + ".png"; AssetFiles::Find(png))
         return std::make_shared<Sprite>(Sprite{png, Bitmap::ReadSize(png), {}});
     const std::string file = path + ".svg";
-    return std::make_shared<Sprite>(Sprite{file, Bitmap::ReadSize(file), ReadBorder(file)});
+    const std::string svg = AssetFiles::ReadText(file);
+    auto sprite = std::make_shared<Sprite>(Sprite{file, Bitmap::ReadSize(file), {}});
+    if (const auto border = ReadNumbers(svg, file, "data-border")) sprite->border = Insets::Read(*border);
+    if (const auto detail = ReadNumbers(svg, file, "data-detail")) {
+        sprite->detail = detail->Floats(1)[0];
+        if (!(sprite->detail > 0 && sprite->detail <= 1))
+            detail->Fail("is a share of the drawn size, up to 1");
+    }
+    return sprite;
 }
 
 }  // namespace engine

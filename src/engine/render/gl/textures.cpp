@@ -122,7 +122,7 @@ TextureState& Textures::Prepare(const Texture& texture) {
     if (isNew && texture.paint) {
         Upload(PaintOrFlag(texture.paint), texture.options);
     } else if (isNew && !texture.pixels.Pixels().empty()) {
-        Upload(texture.pixels, texture.options);
+        Upload(std::exchange(texture.pixels, {}), texture.options);
     } else if (isNew) {
         Allocate(texture.Width(), texture.Height(), texture.options);
         if (!texture.patches.empty()) Clear(texture.Width(), texture.Height(), texture.options);
