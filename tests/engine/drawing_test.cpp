@@ -77,6 +77,40 @@ TEST_F(DrawingTest, MergedRenderersFollowEveryChange) {
     EXPECT_THAT(PixelAt({4, 2, 0}), Shows(kBlue));
 }
 
+// Two squares side by side, each a part of its own; double-sided materials, as the order of corners is
+// arbitrary.
+TEST_F(DrawingTest, MergedRenderersDrawEachPartInItsOwnMaterial) {
+    std::vector<Vec3> corners;
+    for (const float left : {-1.f, 0.f})
+        corners.insert(corners.end(), {{left, -1, 0}, {left + 1, -1, 0}, {left + 1, 1, 0}, {left, 1, 0}});
+    const auto twoSquares =
+        std::make_shared<Mesh>(corners, std::vector<Vec3>(8, Vec3{0, 0, -1}), std::vector<Vec2>(8),
+                               std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+    twoSquares->SetPartStarts({6});
+    std::vector<Asset<Material>> materials{Flat(kRed), Flat(kGreen)};
+    for (const Asset<Material>& material : materials) material->isDoubleSided = true;
+    const auto place = [&](Vec3 position) {
+        const Ref<MeshRenderer> renderer = Cube(position, materials[0]);
+        renderer->SetMesh(twoSquares);
+        renderer->SetMaterials(materials);
+    };
+    const auto expectColours = [&](Vec3 centre) {
+        EXPECT_THAT(PixelAt(centre - Vec3{0.5f, 0, 0}), Shows(kRed)) << centre.x;
+        EXPECT_THAT(PixelAt(centre + Vec3{0.5f, 0, 0}), Shows(kGreen)) << centre.x;
+        EXPECT_THAT(PixelAt(centre + Vec3{1.5f, 0, 0}), Shows(Color{0, 0, 1})) << centre.x;
+    };
+    place({-3, 0, 0});
+    place({3, 0, 0});
+    expectColours({-3, 0, 0});
+    expectColours({3, 0, 0});
+    const int calls = Graphics::LastFrame().drawCalls;
+
+    place({0, 3, 0});
+    expectColours({0, 3, 0});
+    expectColours({-3, 0, 0});
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, calls) << "merged";
+}
+
 TEST_F(DrawingTest, OnlyTheFrontsAreDrawnEvenWhenMirrored) {
     const Asset<Material> lit = Material::Create("Lit");
     Cube({-3, 0, 0}, lit, Vec3{2});

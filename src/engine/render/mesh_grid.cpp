@@ -1,5 +1,6 @@
 #include "engine/render/mesh_grid.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/core/immortal.h"
@@ -18,22 +19,39 @@ bool CanMerge(const DrawItem& item) {
     return item.material->GetBlend() == Blend::Opaque && item.mesh->Positions().size() <= kLargestMergedMesh;
 }
 
-// The items' triangles as one mesh in world space.
+// The items' triangles as one mesh in world space, with only the vertices that they use: an item draws one
+// part of its mesh, and the others' vertices would be kept and handed over for nothing.
 Mesh Merge(const std::vector<DrawItem>& items) {
-    std::vector<Vec3> positions, normals;
-    std::vector<Vec2> uvs;
-    std::vector<std::uint32_t> triangles;
-    for (const DrawItem& item : items) {
-        const Mesh& mesh = *item.mesh;
-        const auto first = static_cast<std::uint32_t>(positions.size());
-        const glm::mat3 turnNormal = NormalMatrix(item.localToWorld);
-        for (const Vec3& position : mesh.Positions())
-            positions.emplace_back(item.localToWorld * Vec4{position, 1});
-        for (const Vec3& normal : mesh.Normals()) normals.push_back(Normalized(turnNormal * normal));
-        uvs.insert(uvs.end(), mesh.Uvs().begin(), mesh.Uvs().end());
+    constexpr std::uint32_t kUnused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::vector<std::uint32_t>> renumbered(items.size());
+    std::uint32_t vertexCount = 0;
+    size_t indexCount = 0;
+    for (size_t at = 0; at < items.size(); ++at) {
+        const std::span<const std::uint32_t> part = items[at].mesh->Part(items[at].part);
+        renumbered[at].assign(items[at].mesh->Positions().size(), kUnused);
+        for (const std::uint32_t index : part) {
+            if (renumbered[at][index] == kUnused) renumbered[at][index] = vertexCount++;
+        }
+        indexCount += part.size();
+    }
 
+    std::vector<Vec3> positions(vertexCount), normals(vertexCount);
+    std::vector<Vec2> uvs(vertexCount);
+    std::vector<std::uint32_t> triangles;
+    triangles.reserve(indexCount);
+    for (size_t at = 0; at < items.size(); ++at) {
+        const DrawItem& item = items[at];
+        const Mesh& mesh = *item.mesh;
+        const glm::mat3 turnNormal = NormalMatrix(item.localToWorld);
+        for (size_t index = 0; index < renumbered[at].size(); ++index) {
+            const std::uint32_t to = renumbered[at][index];
+            if (to == kUnused) continue;
+            positions[to] = item.localToWorld * Vec4{mesh.Positions()[index], 1};
+            normals[to] = Normalized(turnNormal * mesh.Normals()[index]);
+            uvs[to] = mesh.Uvs()[index];
+        }
         const size_t start = triangles.size();
-        for (const std::uint32_t index : mesh.Part(item.part)) triangles.push_back(first + index);
+        for (const std::uint32_t index : mesh.Part(item.part)) triangles.push_back(renumbered[at][index]);
         if (Mirrors(item.localToWorld)) std::reverse(triangles.begin() + start, triangles.end());
     }
     return {std::move(positions), std::move(normals), std::move(uvs), std::move(triangles)};

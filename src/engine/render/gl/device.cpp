@@ -116,6 +116,7 @@ Device::Geometry& Device::Uploaded(const Mesh& mesh) {
         Vec3 normal;
     };
     std::vector<Vertex> vertices;
+    vertices.reserve(mesh.Positions().size());
     for (size_t index = 0; index < mesh.Positions().size(); ++index)
         vertices.push_back({mesh.Positions()[index], mesh.Uvs()[index], mesh.Normals()[index]});
     glBindVertexArray(geometry.layout.Get());
