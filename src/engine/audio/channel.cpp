@@ -18,6 +18,12 @@ constexpr float kMiddleGain = 0.6f;
 
 }  // namespace
 
+SampleBuffer::SampleBuffer(int channelCount, std::span<const float> decoded) : channelCount(channelCount) {
+    samples.reserve(decoded.size());
+    for (const float sample : decoded)
+        samples.push_back(static_cast<std::int16_t>(std::lround(Clamp(sample, -1, 1) * kFullScale)));
+}
+
 Channel::Channel(const Sound& sound, const SampleBuffer* whole, int outputRate)
     : whole(whole), clipRate(sound.clip->sampleRate), outputRate(outputRate) {
     const auto firstFrame = static_cast<std::int64_t>(sound.time * sound.clip->sampleRate);
@@ -57,7 +63,7 @@ void Channel::Refill() {
             samples = reader->Read(pieceFrames);
         }
         if (samples.empty()) return;
-        queue.push_back({reader->Clip().channelCount, std::move(samples)});
+        queue.emplace_back(reader->Clip().channelCount, samples);
     }
 }
 
@@ -74,9 +80,9 @@ bool Channel::FrameAt(std::int64_t index, float& left, float& right) const {
         if (piece == queue.end()) return false;
         buffer = &*piece;
     }
-    const float* frame = &buffer->samples[static_cast<size_t>(index * buffer->channelCount)];
-    left = frame[0];
-    right = frame[buffer->channelCount - 1];
+    const auto first = static_cast<size_t>(index * buffer->channelCount);
+    left = buffer->At(first);
+    right = buffer->At(first + buffer->channelCount - 1);
     return true;
 }
 

@@ -11,12 +11,17 @@
 
 namespace engine {
 
-// Samples of a clip or of a piece of one, with the channels of each frame side by side.
+// Samples of a clip or of a piece of one, with the channels of each frame side by side, in 16 bits: as fine
+// as a sound effect needs, in half the memory of the decoder's floats.
 struct SampleBuffer {
-    int channelCount = 1;
-    std::vector<float> samples;
+    SampleBuffer(int channelCount, std::span<const float> decoded);
 
     std::int64_t FrameCount() const { return static_cast<std::int64_t>(samples.size()) / channelCount; }
+    float At(size_t index) const { return samples[index] * (1.f / kFullScale); }
+
+    static constexpr float kFullScale = 32767;
+    int channelCount = 1;
+    std::vector<std::int16_t> samples;
 };
 
 // Plays one sound from the sound's own time on, into the mixer's stereo output.

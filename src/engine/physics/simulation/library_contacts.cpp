@@ -5,11 +5,13 @@
 namespace engine::physics {
 
 btDefaultCollisionConstructionInfo LibraryContacts::Pools() {
-    // A course has fewer than twenty pairs of shapes in touch at once; beyond its pools the library
-    // allocates, so the default pools of 4096 would only hold 6 MB that no level uses.
+    // The ball's contacts are found without the library, which only sees the other pairs of shapes whose
+    // bounds meet: at most 20 at once in the main game's levels played to their ends by the pilot, none in
+    // most. Beyond its pools the library allocates, so the default pools of 4096 would hold 6 MB that no
+    // level uses, and even pools of 512 held 0.9 MB.
     btDefaultCollisionConstructionInfo pools;
-    pools.m_defaultMaxPersistentManifoldPoolSize = 512;
-    pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 64;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 64;
     return pools;
 }
 
