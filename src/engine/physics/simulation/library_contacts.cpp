@@ -6,7 +6,7 @@ namespace engine::physics {
 
 btDefaultCollisionConstructionInfo LibraryContacts::Pools() {
     // The ball's contacts are found without the library, which only sees the other pairs of shapes whose
-    // bounds meet: at most 20 at once in the main game's levels played to their ends by the pilot, none in
+    // bounds meet: at most 30 at once in any level of either game played to its end by the pilot, none in
     // most. Beyond its pools the library allocates, so the default pools of 4096 would hold 6 MB that no
     // level uses, and even pools of 512 held 0.9 MB.
     btDefaultCollisionConstructionInfo pools;
