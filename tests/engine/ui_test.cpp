@@ -146,8 +146,8 @@ TEST_F(UiTest, ASoftSpriteIsDrawnFromFewerPixelsAndABadDetailIsAnError) {
     EXPECT_THROW(Sprite::Load("wrong"), AssetError);
 }
 
-// A page filled over many frames is mostly pictures of screens gone by, and the larger page would take four
-// times the memory for good.
+// A page filled over many frames is mostly pictures of screens gone by, and a larger page would hold more
+// memory for good; what a single frame can't fit gets a page of twice the area.
 TEST_F(UiTest, AFullAtlasStartsAgainOnTheSmallerPageUnlessASingleFrameFilledIt) {
     float size = 300;
     const auto add = [&] { return Atlas::OfGlyph(U'W', FontWeight::Bold, size += 1, 0, 0).texture; };
@@ -163,7 +163,8 @@ TEST_F(UiTest, AFullAtlasStartsAgainOnTheSmallerPageUnlessASingleFrameFilledIt) 
     const Asset<const Texture> begun = page;
     for (int glyph = 0; glyph < 100 && page == begun; ++glyph) page = add();
     ASSERT_NE(page, begun);
-    EXPECT_GT(page->Width(), begun->Width());
+    EXPECT_NEAR(page->Width() * page->Height(), 2 * begun->Width() * begun->Height(),
+                0.1 * page->Width() * page->Height());
 }
 
 TEST_F(UiTest, AButtonClicksOnlyWhenNothingStandsInTheWay) {

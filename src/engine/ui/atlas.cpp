@@ -1,6 +1,7 @@
 #include "engine/ui/atlas.h"
 
 #include <map>
+#include <numbers>
 #include <tuple>
 
 #include "engine/core/immortal.h"
@@ -10,11 +11,13 @@
 namespace engine {
 namespace {
 
-// Most screens fit the smaller page; one that fills it in a single frame starts again on the larger. The
-// busiest frames, the loading screen fading into the home screen and a dialog full of text, take about two
-// thirds of the smaller, which is all resident once it exists.
+// Most screens fit the first page; one that fills a page in a single frame starts again on one of twice the
+// area, up to the largest. The busiest frames at 540 by 960 and 1280 by 720, the loading screen fading into
+// the home screen and a dialog full of text, take about two thirds of the first, which is all resident once
+// it exists.
 constexpr int kFirstPageSide = 896;
 constexpr int kLargestPageSide = 2048;
+constexpr int kPageSideStep = 64;
 // A larger picture gets a texture of its own.
 constexpr int kLargestPacked = 512;
 constexpr int kMostLoosePixels = 16 << 20;
@@ -45,6 +48,12 @@ Bitmap WithRim(const Bitmap& picture) {
     return rimmed;
 }
 
+// Twice the area, in whole steps.
+int LargerSide(int side) {
+    const int larger = RoundToInt(side * std::numbers::sqrt2_v<float> / kPageSideStep) * kPageSideStep;
+    return std::min(larger, kLargestPageSide);
+}
+
 // What was already added to this frame's overlay keeps its old texture alive.
 void StartAfresh(int pageSide) {
     *store = {};
@@ -63,11 +72,10 @@ AtlasEntry Add(Bitmap picture) {
     const glm::ivec2 rimmedSize{rimmed.Width(), rimmed.Height()};
     std::optional<glm::ivec2> place = store->free.Place(rimmedSize);
     if (!place) {
-        // A page that filled up over several frames holds mostly pictures that are no longer shown: the
-        // smaller page is begun again. Only what a single frame can't fit needs the larger, four times the
-        // memory.
+        // A page that filled up over several frames holds mostly pictures that are no longer shown: the first
+        // page is begun again. Only what a single frame can't fit needs a larger one.
         const bool isOneFrame = store->startFrame == Time::FrameCount();
-        StartAfresh(isOneFrame ? kLargestPageSide : kFirstPageSide);
+        StartAfresh(isOneFrame ? LargerSide(store->free.Side()) : kFirstPageSide);
         place = store->free.Place(rimmedSize);
     }
     const int side = store->free.Side();

@@ -18,8 +18,8 @@ struct AtlasEntry {
 };
 
 // The sprites and glyphs drawn so far, packed into one texture so that a screen takes few draw calls. When it
-// is full it starts afresh: on the larger page if a single frame filled it, else on the smaller. An entry is
-// good until the next look-up.
+// is full it starts afresh: on a page of twice the area if a single frame filled it, else on the first. An
+// entry is good until the next look-up.
 class Atlas {
 public:
     static const AtlasEntry& OfSprite(const Sprite& sprite, float pixelsPerUnit);
