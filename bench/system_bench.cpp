@@ -108,6 +108,7 @@ void Launch(benchmark::State& state) {
             FramePacer pacer{true};
             game.loop.RunFrame(pacer.BeginFrame(), Graphics::DrawFrame);
             pacer.Present();
+            Display::PresentHeldFrame();
             Graphics::Finish();
             const double firstFrame = MillisecondsSince(start);
             const RealRun help = RunRealGame({"--help"}, 0);

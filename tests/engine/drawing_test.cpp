@@ -1,8 +1,10 @@
 #include <fstream>
 
 #include "engine/core/application.h"
+#include "engine/display/display.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
+#include "engine/render/gl/pipeline.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/light.h"
@@ -75,6 +77,27 @@ TEST_F(DrawingTest, MergedRenderersFollowEveryChange) {
     camera->cullingMask = LayerMask::Of({"Default"});
     cubes[4]->object.SetLayer(Layers::Named("Preview"));
     EXPECT_THAT(PixelAt({4, 2, 0}), Shows(kBlue));
+}
+
+// A window's frame may be held back until the next frame's shadows are handed over: nothing of the next
+// frame may reach the screen before then.
+TEST_F(DrawingTest, TheNextFrameLeavesTheScreenAloneUntilTheLastOneIsShown) {
+    Display::RequireContext();
+    gl::Pipeline pipeline;
+    const Asset<RenderTexture> screen = RenderTexture::Create(kSide, kSide);
+    const auto middle = [&] { return screen->ReadPixels().At(kSide / 2, kSide / 2); };
+    const Ref<MeshRenderer> cube = Cube({}, Flat(kRed), Vec3{3});
+    pipeline.DrawFrame(screen.get());
+    ASSERT_THAT(middle(), Shows(kRed));
+
+    cube->SetMaterial(Flat(kGreen));
+    int shown = 0;
+    pipeline.DrawFrame(screen.get(), [&] {
+        ++shown;
+        EXPECT_THAT(middle(), Shows(kRed));
+    });
+    EXPECT_EQ(shown, 1);
+    EXPECT_THAT(middle(), Shows(kGreen));
 }
 
 // Two squares side by side, each a part of its own; double-sided materials, as the order of corners is

@@ -26,6 +26,7 @@ int swapInterval = -1;
 // play 2-3.5 MB lower.
 constexpr Uint64 kTrimPeriodMs = 1000;
 Uint64 lastTrim = 0;
+std::optional<int> heldFrame;  // its count of refreshes
 Display::Status status;
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -179,7 +180,10 @@ void Display::Close() {
 }
 
 Display::Status Display::PollEvents(double seconds) {
-    if (seconds > 0) SDL_WaitEventTimeout(nullptr, CeilToInt(seconds * 1000));
+    if (seconds > 0) {
+        PresentHeldFrame();
+        SDL_WaitEventTimeout(nullptr, CeilToInt(seconds * 1000));
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     return status;
 }
@@ -191,6 +195,7 @@ int Display::RefreshRate() {
 }
 
 void Display::Present(int verticalSyncCount) {
+    heldFrame.reset();
     if (std::exchange(swapInterval, verticalSyncCount) != verticalSyncCount)
         SDL_GL_SetSwapInterval(swapInterval);
     SDL_GL_SwapWindow(window);
@@ -198,6 +203,14 @@ void Display::Present(int verticalSyncCount) {
         lastTrim = now;
         malloc_trim(0);
     }
+}
+
+void Display::PresentLater(int verticalSyncCount) {
+    heldFrame = verticalSyncCount;
+}
+
+void Display::PresentHeldFrame() {
+    if (heldFrame) Present(*heldFrame);
 }
 
 std::filesystem::path Display::UserDataFolder(const std::string& programName) {

@@ -28,6 +28,11 @@ public:
     static int RefreshRate();
     // Shows what was drawn to the default framebuffer, after that many refreshes of the display.
     static void Present(int verticalSyncCount);
+    // The same once the next frame has handed to the renderer what it draws before it touches the screen,
+    // its shadows: a software renderer shades those while it finishes this frame, and the next frame
+    // calls PresentHeldFrame. Waiting for events shows a frame held back first.
+    static void PresentLater(int verticalSyncCount);
+    static void PresentHeldFrame();
 
     // The player's own folder for this program's data, created if need be.
     static std::filesystem::path UserDataFolder(const std::string& programName);

@@ -41,7 +41,7 @@ Asset<RenderTexture> DrawOffScreen() {
 
 void Graphics::DrawFrame() {
     if (Display::HasWindow()) {
-        RequirePipeline().DrawFrame(nullptr);
+        RequirePipeline().DrawFrame(nullptr, Display::PresentHeldFrame);
     } else {
         DrawOffScreen();
     }

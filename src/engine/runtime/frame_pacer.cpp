@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/display/display.h"
 #include "engine/render/frame_digest.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 // The sleep is a little shorter than the display's own wait, so that it never fights a working vertical sync.
 constexpr double kSleepShare = 0.99;
 constexpr double kLongestUnchanged = 1;  // seconds
+constexpr std::chrono::milliseconds kLongestHeld{100};
 
 // Every frame stays on screen for a whole number of refreshes, or motion would judder.
 int RefreshesPerFrame(int refreshRate) {
@@ -42,16 +44,24 @@ bool FramePacer::IsDrawDue() {
 }
 
 void FramePacer::Present(bool isDrawn) {
-    if (isUncapped) {
-        if (isDrawn) Display::Present(0);
-        return;
+    const int refreshRate = isUncapped ? 0 : Display::RefreshRate();
+    const int refreshes = isUncapped ? 0 : RefreshesPerFrame(refreshRate);
+    const Clock::time_point next =
+        isUncapped ? lastFrame
+                   : deadline + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>{kSleepShare * refreshes / refreshRate});
+    const Clock::time_point now = Clock::now();
+    // A frame that leaves no time to sleep is shown while the renderer works on the next one's shadows. A
+    // slow one, as when a level is built, is shown at once: the next may be as slow.
+    if (!isDrawn) {
+        Display::PresentHeldFrame();
+    } else if (next <= now && now - lastFrame < kLongestHeld && !Scenes::IsLoadRequested()) {
+        Display::PresentLater(refreshes);
+    } else {
+        Display::Present(refreshes);
     }
-    const int refreshRate = Display::RefreshRate();
-    const int refreshes = RefreshesPerFrame(refreshRate);
-    if (isDrawn) Display::Present(refreshes);
-
-    const std::chrono::duration<double> period{kSleepShare * refreshes / refreshRate};
-    deadline = std::max(deadline + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
+    if (isUncapped) return;
+    deadline = std::max(next, Clock::now());
     std::this_thread::sleep_until(deadline);
 }
 

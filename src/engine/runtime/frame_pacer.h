@@ -17,7 +17,8 @@ public:
     // would look like the last is left out, so that a software renderer doesn't keep the processor busy for
     // nothing; it is drawn all the same once a second of unscaled time, for what the digest can't see.
     bool IsDrawDue();
-    // Shows the frame, if it was drawn, and sleeps for whatever of its time the display didn't wait.
+    // Shows the frame, if it was drawn, and sleeps for whatever of its time the display didn't wait. A frame
+    // that leaves no time to sleep is held back for the next one to show (Display::PresentLater).
     void Present(bool isDrawn = true);
 
 private:

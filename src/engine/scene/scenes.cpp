@@ -56,6 +56,10 @@ std::vector<std::string> Scenes::Names() {
     return names;
 }
 
+bool Scenes::IsLoadRequested() {
+    return !requests.empty();
+}
+
 void Scenes::RunRequestedLoads() {
     for (const auto& [name, outcome] : std::exchange(requests, {})) {
         try {

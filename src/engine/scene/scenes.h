@@ -34,6 +34,7 @@ public:
 
     // For the frame loop.
     static void RunRequestedLoads();
+    static bool IsLoadRequested();
 };
 
 }  // namespace engine

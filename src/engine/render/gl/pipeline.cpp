@@ -40,7 +40,7 @@ Asset<RenderTexture> ApplyEffects(const Camera& camera, Asset<RenderTexture> pic
 
 }  // namespace
 
-void Pipeline::DrawFrame(const RenderTexture* screen) {
+void Pipeline::DrawFrame(const RenderTexture* screen, const Callback& beforeScreen) {
     device.BeginFrame();
     MeshGrid::Instance().Refresh();
     const std::vector<Ref<Camera>> cameras = Camera::All();
@@ -48,6 +48,15 @@ void Pipeline::DrawFrame(const RenderTexture* screen) {
     for (const Ref<Camera>& camera : cameras) {
         if (camera && camera->targetTexture) DrawToTexture(*camera, nullptr);
     }
+    // The first camera of the screen culls and draws its shadows while the screen is left alone.
+    const auto first = std::ranges::find_if(cameras, [](const Ref<Camera>& camera) {
+        return camera && !camera->targetTexture && !camera->PixelRect().IsEmpty();
+    });
+    if (first != cameras.end()) {
+        scenePass.Prepare(**first, nullptr);
+        prepared = first->Get();
+    }
+    if (beforeScreen) beforeScreen();
 
     BindTarget(screen, WholeOf(screen));
     glClearColor(0, 0, 0, 1);
@@ -58,6 +67,7 @@ void Pipeline::DrawFrame(const RenderTexture* screen) {
     }
     if (!overlay) overlay = CollectOverlay(nullptr, screen);
     DrawOverlay(*overlay, screen);
+    prepared = nullptr;
 }
 
 void Pipeline::DrawToTexture(const Camera& camera, const Material* replacement) {
@@ -97,7 +107,7 @@ Asset<RenderTexture> Pipeline::DrawScene(const Camera& camera, const Material* r
     const glm::ivec2 size = camera.PixelRect().Size();
     const Asset<RenderTexture> picture = RenderTexture::Temporary(size.x, size.y);
     const bool isMultisampled = SmoothingFor(camera) == EdgeSmoothing::Multisample;
-    scenePass.Prepare(camera, replacement);
+    if (std::exchange(prepared, nullptr) != &camera) scenePass.Prepare(camera, replacement);
     isMultisampled ? BindMultisampleTarget(size) : Textures::BindAsTarget(*picture, true);
     glViewport(0, 0, size.x, size.y);
     scenePass.Draw(camera, replacement);

@@ -10,7 +10,9 @@ namespace engine::gl {
 // laid into its viewport; the interface comes last. Where a target is a pointer, null is the window.
 class Pipeline {
 public:
-    void DrawFrame(const RenderTexture* screen);
+    // `beforeScreen` is called once the first screen camera's shadows are handed over, before the screen is
+    // touched: a frame still waiting to be shown can go then, while the renderer works on them.
+    void DrawFrame(const RenderTexture* screen, const Callback& beforeScreen = nullptr);
     void DrawToTexture(const Camera& camera, const Material* replacement);
     // Without a material, a plain copy.
     void Blit(const Asset<Texture>& source, const RenderTexture& destination, Material* material);
@@ -40,6 +42,7 @@ private:
     Device device;
     ScenePass scenePass{device};
     MultisampleTarget multisampled;
+    const Camera* prepared = nullptr;  // culled, with its shadows drawn, in this frame
     Asset<Material> copy = Material::Create("Hidden/Copy");
     Asset<Material> edgeFilter = Material::Create("Hidden/SmoothEdges");
     Asset<Material> overlayMaterial = Material::Create("Hidden/Overlay", Blend::Transparent);

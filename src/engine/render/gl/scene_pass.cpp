@@ -19,6 +19,10 @@ namespace {
 // What is smaller than this share of its distance covers about two pixels, and is left out.
 constexpr float kSmallestSeen = 0.003f;
 constexpr float kFar = 20;
+// A software renderer shades what it has been handed on its other threads, while this one goes on. Handed
+// over in pieces of this many triangles, most of the scene is shaded while the rest is handed over; smaller
+// pieces cost more than they overlap.
+constexpr int kTrianglesPerHandOver = 4000;
 
 ViewUniforms ViewOf(const Camera& camera, const Material& sky) {
     const Ref<Light> light = Light::Current();
@@ -77,11 +81,12 @@ void ScenePass::Draw(const Camera& camera, const Material* replacement) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     device.SetView(view);
+    trianglesHandedOver = device.statistics.triangles;
     const auto firstFar = std::ranges::find_if(opaque, &Entry::IsFar);
     DrawEntries({opaque.begin(), firstFar}, camera, replacement);
-    // Near things have most of the pixels and far ones most of the vertices. A software renderer can shade
-    // the former on its other threads while this one works through the latter.
-    if (device.IsSoftware()) glFlush();
+    // Near things have most of the pixels and far ones most of the vertices: the former are shaded while
+    // the latter are handed over.
+    HandOver();
     DrawEntries({firstFar, opaque.end()}, camera, replacement);
     if (hasSky) skyDome.Draw(device, DirectionToClip(camera));
     DrawEntries(blended, camera, nullptr);
@@ -142,7 +147,13 @@ void ScenePass::DrawEntries(std::span<const Entry> entries, const Camera& camera
         const std::pair wanted{material, entry.isShadowed};
         if (std::exchange(inUse, wanted) != wanted) device.Use(*material, entry.isShadowed);
         device.DrawMesh(entry.item->MeshAt(entry.distance), entry.item->part, entry.item->localToWorld);
+        if (device.statistics.triangles - trianglesHandedOver >= kTrianglesPerHandOver) HandOver();
     }
+}
+
+void ScenePass::HandOver() {
+    if (device.IsSoftware()) glFlush();
+    trianglesHandedOver = device.statistics.triangles;
 }
 
 void ScenePass::DrawBillboards(const BillboardRenderer& renderer, const Camera& camera) {

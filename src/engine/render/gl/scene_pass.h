@@ -35,6 +35,8 @@ private:
     void DrawEntries(std::span<const Entry> entries, const Camera& camera, const Material* replacement);
     void DrawBillboards(const BillboardRenderer& renderer, const Camera& camera);
     void DrawDebugLines();
+    // Sets a software renderer to work on what it has been handed.
+    void HandOver();
 
     Device& device;
     ShadowMap shadowMap;
@@ -42,6 +44,7 @@ private:
     Asset<Material> lineMaterial = Material::Create("Particle", Blend::Transparent);
 
     ViewUniforms view;
+    int trianglesHandedOver = 0;  // in this frame, when the renderer was last set to work
     std::vector<DrawItem> items;
     std::vector<Entry> opaque;
     std::vector<Entry> blended;
