@@ -46,22 +46,23 @@ bool FramePacer::IsDrawDue() {
 void FramePacer::Present(bool isDrawn) {
     const int refreshRate = isUncapped ? 0 : Display::RefreshRate();
     const int refreshes = isUncapped ? 0 : RefreshesPerFrame(refreshRate);
-    const Clock::time_point next =
-        isUncapped ? lastFrame
-                   : deadline + std::chrono::duration_cast<Clock::duration>(
-                                    std::chrono::duration<double>{kSleepShare * refreshes / refreshRate});
+    const Clock::duration period =
+        isUncapped ? Clock::duration{}
+                   : std::chrono::duration_cast<Clock::duration>(
+                         std::chrono::duration<double>{kSleepShare * refreshes / refreshRate});
     const Clock::time_point now = Clock::now();
     // A frame that leaves no time to sleep is shown while the renderer works on the next one's shadows. A
     // slow one, as when a level is built, is shown at once: the next may be as slow.
+    const bool isLate = deadline + period <= now;
     if (!isDrawn) {
         Display::PresentHeldFrame();
-    } else if (next <= now && now - lastFrame < kLongestHeld && !Scenes::IsLoadRequested()) {
+    } else if (isLate && now - lastFrame < kLongestHeld && !Scenes::IsLoadRequested()) {
         Display::PresentLater(refreshes);
     } else {
         Display::Present(refreshes);
     }
     if (isUncapped) return;
-    deadline = std::max(next, Clock::now());
+    deadline = std::max(deadline + period, Clock::now());
     std::this_thread::sleep_until(deadline);
 }
 
