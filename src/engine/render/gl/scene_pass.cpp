@@ -58,8 +58,9 @@ Mat4 DirectionToClip(const Camera& camera) {
 }  // namespace
 
 bool ScenePass::Entry::IsFar() const {
-    // Later parts go with the far ones, to be sure of following the parts that they may lie over.
-    return distance > kFar || item->part > 0;
+    // By distance alone, later parts too: the tops of the near floors are later parts, with more pixels than
+    // anything else, and they are best shaded while the far things are handed over.
+    return distance > kFar;
 }
 
 void ScenePass::Prepare(const Camera& camera, const Material* replacement) {
