@@ -86,10 +86,10 @@ void ScenePass::Draw(const Camera& camera, const Material* replacement) {
     const auto firstFar = std::ranges::find_if(opaque, &Entry::IsFar);
     DrawEntries({opaque.begin(), firstFar}, camera, replacement);
     // Near things have most of the pixels and far ones most of the vertices: the former are shaded while
-    // the latter are handed over.
+    // the latter are handed over. So is the sky, drawn before the far things as they hide little of it.
     HandOver();
-    DrawEntries({firstFar, opaque.end()}, camera, replacement);
     if (hasSky) skyDome.Draw(device, DirectionToClip(camera));
+    DrawEntries({firstFar, opaque.end()}, camera, replacement);
     DrawEntries(blended, camera, nullptr);
     DrawDebugLines();
     glDisable(GL_DEPTH_TEST);
