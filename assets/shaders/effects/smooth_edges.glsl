@@ -17,15 +17,16 @@ vec4 Shade(vec4 pixel) {
     vec4 s = Beside(ivec2(0, -1));
     vec4 e = Beside(ivec2(1, 0));
     vec4 w = Beside(ivec2(-1, 0));
-    vec2 along = vec2(Brightness(s) - Brightness(n), Brightness(e) - Brightness(w));
-    vec2 extent = abs(along);
-    along = clamp(along / (min(extent.x, extent.y) + 0.04), -3.0, 3.0) * 0.3;
+    // Brightness that changes up and down means an edge that runs across, so the step each way grows with
+    // the change the other way.
+    vec2 change = abs(vec2(Brightness(s) - Brightness(n), Brightness(e) - Brightness(w)));
+    vec2 step = min(change / (min(change.x, change.y) + 0.04), 3.0) * 0.3;
     // The mean of two filtered looks, a step each way along the edge. The step is under a texel, so both
-    // looks together reach only the neighbours in hand and one pair of opposite corners; weighing those
-    // here is what the filtering would do, at a fraction of its cost on a software renderer.
-    vec2 step = abs(along);
-    ivec2 corner = ivec2(along.x < 0.0 ? -1 : 1, along.y < 0.0 ? -1 : 1);
-    vec4 corners = Beside(corner) + Beside(-corner);
-    return c * ((1.0 - step.x) * (1.0 - step.y)) + (e + w) * (0.5 * step.x * (1.0 - step.y)) +
-           (n + s) * (0.5 * (1.0 - step.x) * step.y) + corners * (0.5 * step.x * step.y);
+    // looks together reach only the neighbours in hand and a pair of opposite corners, taken here as the
+    // neighbours' mean: weighing those is what the filtering would do, at a fraction of its cost on a
+    // software renderer, and looking the corners up would cost two more fetches a pixel.
+    vec4 sides = e + w;
+    vec4 ends = n + s;
+    return c * ((1.0 - step.x) * (1.0 - step.y)) + sides * (0.5 * step.x * (1.0 - step.y)) +
+           ends * (0.5 * (1.0 - step.x) * step.y) + (sides + ends) * (0.25 * step.x * step.y);
 }
