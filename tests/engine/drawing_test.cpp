@@ -147,6 +147,26 @@ TEST_F(DrawingTest, OnlyTheFrontsAreDrawnEvenWhenMirrored) {
     EXPECT_THAT(PixelAt({0, 3, 0}), Shows(kBlue)) << "from inside";
 }
 
+// Near things are handed over before the sky and far ones after it: either way, a renderer's later
+// material draws over its first, and both over the sky.
+TEST_F(DrawingTest, ALaterMaterialCoversTheFirstNearOrFarAndBothTheSky) {
+    camera->clearMode = ClearMode::Skybox;
+    const auto clear = [](Color color) {
+        const Asset<Material> material = Flat(color);
+        material->SetFloat("_Fog", 0);
+        return material;
+    };
+    for (const float distance : {6.f, 45.f}) {
+        const Vec3 centre{0, 0, distance - 10};
+        const Ref<MeshRenderer> cube = Cube(centre, clear(kRed), Vec3{distance / 10});
+        cube->SetMaterials({clear(kRed), clear(kGreen)});
+        EXPECT_THAT(PixelAt(centre), Shows(kGreen)) << distance << " m";
+        cube->SetMaterials({clear(kRed)});
+        EXPECT_THAT(PixelAt(centre), Shows(kRed)) << distance << " m";
+        cube->object.SetActive(false);
+    }
+}
+
 TEST_F(DrawingTest, ALongerLevelTakesNoMoreToDraw) {
     camera->clearMode = ClearMode::Skybox;
     const Asset<Material> floor = Material::Create("Lit");
