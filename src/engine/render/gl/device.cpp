@@ -97,6 +97,10 @@ void Device::DrawStream(GLenum mode, size_t firstIndex, size_t indexCount, const
     Draw(stream, mode, firstIndex, indexCount, localToWorld);
 }
 
+void Device::HandOver() const {
+    if (isSoftware) glFlush();
+}
+
 void Device::FillViewport() {
     glDisable(GL_CULL_FACE);
     glBindVertexArray(noVertices.Get());

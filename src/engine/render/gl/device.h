@@ -41,6 +41,9 @@ public:
 
     // Whether the processor does the drawing.
     bool IsSoftware() const { return isSoftware; }
+    // Sets a software renderer to shade, on its other threads, what it has been handed so far: it starts
+    // only when told to, when a draw reads what it drew, or at the swap.
+    void HandOver() const;
 
     // Also frees the buffers of meshes that haven't been drawn for a while.
     void BeginFrame();

@@ -67,9 +67,8 @@ void Pipeline::DrawFrame(const RenderTexture* screen, const Callback& beforeScre
     }
     if (!overlay) overlay = CollectOverlay(nullptr, screen);
     DrawOverlay(*overlay, screen);
-    // In software the renderer starts on the screen only when told to, or at the swap: a frame held back for
-    // the next one to show is then shaded while that one is updated.
-    if (device.IsSoftware()) glFlush();
+    // A frame held back for the next one to show is shaded while that one is updated.
+    device.HandOver();
     prepared = nullptr;
 }
 

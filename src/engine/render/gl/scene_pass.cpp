@@ -153,7 +153,7 @@ void ScenePass::DrawEntries(std::span<const Entry> entries, const Camera& camera
 }
 
 void ScenePass::HandOver() {
-    if (device.IsSoftware()) glFlush();
+    device.HandOver();
     trianglesHandedOver = device.statistics.triangles;
 }
 

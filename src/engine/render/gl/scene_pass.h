@@ -35,7 +35,7 @@ private:
     void DrawEntries(std::span<const Entry> entries, const Camera& camera, const Material* replacement);
     void DrawBillboards(const BillboardRenderer& renderer, const Camera& camera);
     void DrawDebugLines();
-    // Sets a software renderer to work on what it has been handed.
+    // Device::HandOver, counting the triangles handed over.
     void HandOver();
 
     Device& device;
